@@ -1,0 +1,41 @@
+# Helpers that keep each module's CMakeLists short and alike.
+#
+# Components register themselves with the type registry from static initialisers, so every module
+# library is linked whole into executables: otherwise the linker would drop unreferenced registrations.
+
+set_property(GLOBAL PROPERTY LANEWAY_MODULES "")
+
+# laneway_module(NAME DEPENDS dep... [LIBS lib...]): a static library of every .cpp in the folder.
+function(laneway_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY LANEWAY_MODULES ${name})
+endfunction()
+
+# laneway_link_whole(TARGET module...): link modules and their module dependencies whole.
+function(laneway_link_whole target)
+  foreach(module ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
+  endforeach()
+endfunction()
+
+# laneway_test(NAME SOURCES... MODULES module...): one GoogleTest executable registered with CTest.
+function(laneway_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;MODULES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  laneway_link_whole(${name} ${ARG_MODULES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "LANEWAY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
+# laneway_bench(NAME SOURCES... MODULES module...): a Google Benchmark executable (never run by CTest).
+function(laneway_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;MODULES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  laneway_link_whole(${name} ${ARG_MODULES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+endfunction()
