@@ -84,7 +84,7 @@ private:
     std::array<float, 6> gamepadAxes_{};
     std::vector<HardwareAxis> axes_;
     bool hasAccelerometer_ = false;
-    Vector3 acceleration_{0, -1, 0};
+    Vector3 acceleration_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
 };

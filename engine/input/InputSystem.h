@@ -32,7 +32,7 @@ public:
     const Input& state() const { return input_; }
 
     // Applied in the next frame, in the order of arrival together with SDL's events.
-    void inject(InputEvent event) { pending_.push_back(std::move(event)); }
+    void inject(const InputEvent& event) { pending_.push_back(event); }
 
     void beginFrame() override;
 

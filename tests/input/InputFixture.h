@@ -16,9 +16,9 @@ protected:
     ~InputFixture() override { engine::virtualAxes().clear(); }
 
     void frame(float dt = kFrame) { engine.runFrame(dt); }
-    void send(engine::InputEvent event) { system.inject(std::move(event)); }
-    void sendAndStep(engine::InputEvent event) {
-        send(std::move(event));
+    void send(const engine::InputEvent& event) { system.inject(event); }
+    void sendAndStep(const engine::InputEvent& event) {
+        send(event);
         frame();
     }
     const engine::Input& in() const { return engine::input(); }
