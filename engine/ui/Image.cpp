@@ -18,7 +18,7 @@ LANEWAY_COMPONENT(Image) {
 }
 
 void Image::draw(UiDrawList& out, const UiDrawContext& c) const {
-    std::shared_ptr<Picture> shown = currentPicture();
+    std::shared_ptr<UiPicture> shown = currentPicture();
     Rect rect = c.rect;
     Rect uv{0, 0, 1, 1};
     if (filled) {

@@ -5,13 +5,13 @@
 
 #include "engine/core/ResourceStore.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Picture.h"
+#include "engine/ui/UiPicture.h"
 
 namespace engine {
 
 class Image : public Graphic {
 public:
-    Resource<Picture> picture;
+    Resource<UiPicture> picture;
     bool filled = false;
 
     float fillAmount() const { return clamp01(fillAmount_); }
@@ -19,15 +19,15 @@ public:
     void setFillAmount(float amount) { fillAmount_ = amount; }
 
     // Shows a picture made by code instead of the authored one (nullptr: back to the authored one).
-    void setPicture(std::shared_ptr<Picture> shown) { shown_ = std::move(shown); }
-    std::shared_ptr<Picture> currentPicture() const { return shown_ ? shown_ : picture.get(); }
+    void setPicture(std::shared_ptr<UiPicture> shown) { shown_ = std::move(shown); }
+    std::shared_ptr<UiPicture> currentPicture() const { return shown_ ? shown_ : picture.get(); }
 
     void draw(UiDrawList& out, const UiDrawContext& context) const override;
 
 private:
     friend struct ImageFields;
     float fillAmount_ = 1;
-    std::shared_ptr<Picture> shown_;
+    std::shared_ptr<UiPicture> shown_;
 };
 
 }  // namespace engine

@@ -12,13 +12,13 @@
 
 namespace engine {
 
-class Picture : public UiTextureSource {
+class UiPicture : public UiTextureSource {
 public:
-    Picture(int width, int height, std::vector<std::uint8_t> rgba);
+    UiPicture(int width, int height, std::vector<std::uint8_t> rgba);
 
     // Throws ContentError naming the source when the bytes are not a picture.
-    static std::shared_ptr<Picture> decode(const std::vector<std::uint8_t>& bytes, const std::string& source);
-    static std::shared_ptr<Picture> load(const std::filesystem::path& file);
+    static std::shared_ptr<UiPicture> decode(const std::vector<std::uint8_t>& bytes, const std::string& source);
+    static std::shared_ptr<UiPicture> load(const std::filesystem::path& file);
     // Makes authored picture names loadable from <assetRoot>/pictures; failures are logged.
     static void installLoader(const std::filesystem::path& assetRoot);
 
