@@ -11,13 +11,14 @@ constexpr const char* formatName = "laneway preferences";
 constexpr int formatVersion = 1;
 
 // The shortest text that reads back as the same float, so exported files show 0.1 rather than
-// 0.10000000149011612.
+// 0.10000000149011612. Readers go through a double, and for a few floats (7.038531e-26) that second
+// rounding lands on a neighbour: those keep the exact value of the float.
 double shortestDouble(float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double result = 0;
     std::from_chars(text, end, result);
-    return result;
+    return static_cast<float>(result) == value ? result : static_cast<double>(value);
 }
 
 nlohmann::json valueToJson(const PreferenceValue& value) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "PreferencePrinting.h"
+
+#include <bit>
 #include <limits>
 
 namespace engine {
@@ -14,6 +17,8 @@ TEST(PreferenceFile, RoundTripKeepsKeysTypesAndExactValues) {
         {"Alpha Glass 0", 0.1f},
         {"Best Race Time 2", 9999.99f},
         {"Currency", std::numeric_limits<std::int32_t>::min()},
+        // Its shortest text, read as a double and then rounded to float, would give the next float.
+        {"Double rounding", std::bit_cast<float>(0x15ae43fdu)},
         {"Race Reward 1", std::numeric_limits<std::int32_t>::max()},
         {"Red 0", std::numeric_limits<float>::denorm_min()},
         {"Tiny", -std::numeric_limits<float>::max()},

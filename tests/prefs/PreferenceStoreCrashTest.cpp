@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PreferencePrinting.h"
+
 #include <chrono>
 #include <map>
 #include <random>

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PreferencePrinting.h"
+
 #include <fstream>
 #include <sstream>
 
