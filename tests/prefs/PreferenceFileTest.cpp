@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PreferencePrinting.h"
-
 #include <bit>
 #include <limits>
+
+#include "PreferencePrinting.h"
 
 namespace engine {
 namespace {

@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "PreferencePrinting.h"
-
 #include <chrono>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "PreferencePrinting.h"
 #include "ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"

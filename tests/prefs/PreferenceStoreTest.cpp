@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PreferencePrinting.h"
-
 #include <limits>
+
+#include "PreferencePrinting.h"
 
 namespace engine {
 namespace {

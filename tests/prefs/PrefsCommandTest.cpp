@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PreferencePrinting.h"
-
 #include <fstream>
 #include <sstream>
 
+#include "PreferencePrinting.h"
 #include "ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
