@@ -15,11 +15,24 @@ function(laneway_module name)
   set_property(GLOBAL APPEND PROPERTY LANEWAY_MODULES ${name})
 endfunction()
 
-# laneway_link_whole(TARGET module...): link modules and their module dependencies whole.
+# laneway_link_whole(TARGET module...): link the modules whole, together with every module they need.
 function(laneway_link_whole target)
-  foreach(module ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
-  endforeach()
+  set(all ${ARGN})
+  set(index 0)
+  list(LENGTH all count)
+  while(index LESS count)
+    list(GET all ${index} module)
+    get_target_property(deps ${module} LINK_LIBRARIES)
+    get_property(modules GLOBAL PROPERTY LANEWAY_MODULES)
+    foreach(dep ${deps})
+      if(dep IN_LIST modules AND NOT dep IN_LIST all)
+        list(APPEND all ${dep})
+      endif()
+    endforeach()
+    math(EXPR index "${index} + 1")
+    list(LENGTH all count)
+  endwhile()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${all} -Wl,--no-whole-archive ${all})
 endfunction()
 
 # laneway_test(NAME SOURCES... MODULES module...): one GoogleTest executable registered with CTest.

@@ -1,0 +1,164 @@
+#include "engine/content/AssetCatalog.h"
+
+#include <algorithm>
+
+#include "engine/content/DocumentBuilder.h"
+#include "engine/content/Generators.h"
+#include "engine/content/JsonFile.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+AssetCatalog*& installedCatalog() {
+    static AssetCatalog* catalog = nullptr;
+    return catalog;
+}
+
+void requireKeys(const Json& document, const std::string& file, std::initializer_list<const char*> allowed) {
+    if (!document.is_object()) throw ContentError(file + ": the document must be a JSON object");
+    for (const auto& [key, _] : document.items())
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+            throw ContentError(file + ": unknown document key \"" + key + "\"");
+}
+}  // namespace
+
+AssetCatalog* assetCatalog() { return installedCatalog(); }
+
+AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
+    indexFolder(root_ / "scenes", scenes_);
+    indexFolder(root_ / "templates", templates_);
+}
+
+void AssetCatalog::indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string name = it->path().stem().string();
+        if (auto [existing, added] = index.emplace(name, it->path()); !added)
+            log::warning("two content files are named \"" + name + "\": " + existing->second.string() + " and " +
+                         it->path().string() + "; using the first");
+    }
+}
+
+std::vector<std::string> AssetCatalog::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [n, _] : scenes_) names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> AssetCatalog::templateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [n, _] : templates_) names.push_back(n);
+    return names;
+}
+
+std::optional<std::filesystem::path> AssetCatalog::scenePath(const std::string& name) const {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::filesystem::path> AssetCatalog::templatePath(const std::string& name) const {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return std::nullopt;
+    return it->second;
+}
+
+void AssetCatalog::loadLayerNames() const {
+    std::filesystem::path file = root_ / "layers.json";
+    if (!std::filesystem::exists(file)) return;
+    Json document = readJsonFile(file);
+    requireKeys(document, file.string(), {"layers"});
+    for (const auto& [index, name] : document["layers"].items()) {
+        int layer = -1;
+        try {
+            layer = std::stoi(index);
+        } catch (...) {
+        }
+        if (layer < 0 || layer >= kLayerCount || !name.is_string())
+            throw ContentError(file.string() + ": layer \"" + index + "\" must be 0..31 with a name");
+        setLayerName(layer, name.get<std::string>());
+    }
+}
+
+void AssetCatalog::install(Engine& engine) {
+    installedCatalog() = this;
+    try {
+        loadLayerNames();
+    } catch (const ContentError& e) {
+        log::error(e.what());
+    }
+    resources().setLoader<ObjectTemplate>([this](const std::string& name) -> std::shared_ptr<ObjectTemplate> {
+        if (!templates_.count(name)) return nullptr;
+        try {
+            return buildTemplate(name);
+        } catch (const ContentError& e) {
+            log::error(std::string("cannot load template \"") + name + "\": " + e.what());
+            return nullptr;
+        }
+    });
+    engine.setSceneFactory([this](Engine& e, const std::string& name) -> std::unique_ptr<Scene> {
+        try {
+            return buildScene(e, name);
+        } catch (const ContentError& error) {
+            log::error(std::string("cannot load scene \"") + name + "\": " + error.what());
+            return nullptr;
+        }
+    });
+}
+
+std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplate(const std::string& name) const {
+    auto path = templatePath(name);
+    if (!path) throw ContentError("no template file named \"" + name + "\"");
+    if (std::find(templatesLoading_.begin(), templatesLoading_.end(), name) != templatesLoading_.end())
+        throw ContentError(path->string() + ": the template contains itself");
+    templatesLoading_.push_back(name);
+    struct Done {
+        std::vector<std::string>& loading;
+        ~Done() { loading.pop_back(); }
+    } done{templatesLoading_};
+
+    Json document = readJsonFile(*path);
+    requireKeys(document, path->string(), {"template", "object"});
+    if (document.value("template", std::string()) != name)
+        throw ContentError(path->string() + ": \"template\" must be \"" + name + "\" like the file name");
+    if (!document.contains("object")) throw ContentError(path->string() + ": missing \"object\"");
+    auto prototypes = std::make_unique<Scene>(nullptr, "template " + name);
+    DocumentBuilder builder(*prototypes, path->string());
+    SceneObject& root = builder.buildObject(document["object"]);
+    builder.resolveReferences();
+    return std::make_shared<ObjectTemplate>(name, std::move(prototypes), root);
+}
+
+std::unique_ptr<Scene> AssetCatalog::buildScene(Engine& engine, const std::string& name) const {
+    auto path = scenePath(name);
+    if (!path) throw ContentError("there is no scene named \"" + name + "\"");
+    Json document = readJsonFile(*path);
+    requireKeys(document, path->string(), {"scene", "generators", "objects"});
+    if (document.value("scene", std::string()) != name)
+        throw ContentError(path->string() + ": \"scene\" must be \"" + name + "\" like the file name");
+
+    auto scene = std::make_unique<Scene>(&engine, name);
+    scene->setDormant();
+    DocumentBuilder builder(*scene, path->string());
+    const Json& objects = document.value("objects", Json::array());
+    if (!objects.is_array()) throw ContentError(path->string() + ": \"objects\" must be a list");
+    for (const auto& object : objects) builder.buildObject(object);
+    for (const auto& g : document.value("generators", Json::array())) {
+        if (!g.is_object() || !g.contains("name") || !g["name"].is_string())
+            throw ContentError(path->string() + ": every generator needs a \"name\"");
+        const Generator* generator = findGenerator(g["name"].get<std::string>());
+        if (!generator) throw ContentError(path->string() + ": unknown generator \"" + g["name"].get<std::string>() + "\"");
+        Json arguments = g.value("arguments", Json::object());
+        GeneratorContext context{*scene, builder, arguments, path->string()};
+        (*generator)(context);
+    }
+    builder.resolveReferences();
+    return scene;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Finds the content under the asset folder and makes it loadable by name:
+//   scenes/<Name>.json     {"scene": "<Name>", "generators": [{"name": ..., "arguments": {...}}], "objects": [...]}
+//   templates/**/<Name>.json  {"template": "<Name>", "object": {...}}
+//   layers.json            {"layers": {"8": "Vehicle", ...}}
+// Templates are built on first use and kept in the resource store; a template that fails to load is
+// reported and tried again at the next use.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class AssetCatalog {
+public:
+    explicit AssetCatalog(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    std::vector<std::string> sceneNames() const;
+    std::vector<std::string> templateNames() const;
+    std::optional<std::filesystem::path> scenePath(const std::string& name) const;
+    std::optional<std::filesystem::path> templatePath(const std::string& name) const;
+
+    // Registers the template loader with the resource store and the scene factory with the engine.
+    void install(Engine& engine);
+
+    // Builds a scene (dormant: the engine activates it). Throws ContentError.
+    std::unique_ptr<Scene> buildScene(Engine& engine, const std::string& name) const;
+    // Builds a template. Throws ContentError.
+    std::shared_ptr<ObjectTemplate> buildTemplate(const std::string& name) const;
+
+private:
+    void indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index);
+    void loadLayerNames() const;
+
+    std::filesystem::path root_;
+    std::map<std::string, std::filesystem::path> scenes_;
+    std::map<std::string, std::filesystem::path> templates_;
+    mutable std::vector<std::string> templatesLoading_;
+};
+
+// The catalog installed for this process (nullptr before install).
+AssetCatalog* assetCatalog();
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    SceneObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::markDirty() {
+    dirty_ = true;
+    ++poseVersion_;
+    for (SceneObject* child : owner_.children()) child->transform().markDirty();
+}
+
+void Transform::setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    markDirty();
+}
+
+void Transform::setLocalRotation(Quaternion q) {
+    localRotation_ = normalized(q);
+    markDirty();
+}
+
+void Transform::setLocalScale(Vector3 s) {
+    localScale_ = s;
+    markDirty();
+}
+
+void Transform::refresh() const {
+    if (!dirty_) return;
+    if (Transform* p = parent()) {
+        localToWorld_ = p->localToWorld() * localMatrix();
+        worldRotation_ = p->rotation() * localRotation_;
+    } else {
+        localToWorld_ = localMatrix();
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+const Matrix4& Transform::localToWorld() const {
+    refresh();
+    return localToWorld_;
+}
+
+Vector3 Transform::position() const { return localToWorld().multiplyPoint3x4(Vector3::zero()); }
+
+Quaternion Transform::rotation() const {
+    refresh();
+    return worldRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 scale = localScale_;
+    for (Transform* p = parent(); p; p = p->parent()) scale = engine::scale(scale, p->localScale());
+    return scale;
+}
+
+void Transform::setPosition(Vector3 p) {
+    Transform* par = parent();
+    setLocalPosition(par ? par->inverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(Quaternion q) {
+    Transform* par = parent();
+    setLocalRotation(par ? inverse(par->rotation()) * q : q);
+}
+
+void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
+    Transform* par = parent();
+    localPosition_ = par ? par->inverseTransformPoint(p) : p;
+    localRotation_ = normalized(par ? inverse(par->rotation()) * q : q);
+    markDirty();
+}
+
+void Transform::translate(Vector3 delta, Space space) {
+    setPosition(position() + (space == Space::Self ? transformDirection(delta) : delta));
+}
+
+void Transform::rotate(Vector3 eulerDegrees, Space space) {
+    Quaternion q = Quaternion::euler(eulerDegrees);
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::rotate(Vector3 axis, float degrees, Space space) {
+    Quaternion q = Quaternion::angleAxis(degrees, axis);
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::rotateAround(Vector3 point, Vector3 axis, float degrees) {
+    Quaternion q = Quaternion::angleAxis(degrees, axis);
+    setPositionAndRotation(point + q * (position() - point), q * rotation());
+}
+
+void Transform::lookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 direction = target - position();
+    if (direction.sqrLength() < 1e-12f) return;
+    setRotation(Quaternion::lookRotation(direction, worldUp));
+}
+
+void Transform::setRenderPose(Vector3 position, Quaternion rotation) { renderPose_ = Pose{position, rotation}; }
+
+Matrix4 Transform::renderLocalToWorld() const {
+    if (renderPose_) return Matrix4::trs(renderPose_->position, renderPose_->rotation, lossyScale());
+    if (Transform* p = parent()) return p->renderLocalToWorld() * localMatrix();
+    return localMatrix();
+}
+
+}  // namespace engine

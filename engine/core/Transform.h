@@ -1,0 +1,93 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent, with cached world values.
+#include <cstdint>
+#include <optional>
+
+#include "engine/math/Matrix4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& object() const { return owner_; }
+    Transform* parent() const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalPosition(Vector3 p);
+    void setLocalRotation(Quaternion q);
+    void setLocalScale(Vector3 s);
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 lossyScale() const;
+    void setPosition(Vector3 p);
+    void setRotation(Quaternion q);
+    void setEulerAngles(Vector3 degrees) { setRotation(Quaternion::euler(degrees)); }
+    void setPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void setForward(Vector3 direction) { setRotation(Quaternion::lookRotation(direction)); }
+
+    void translate(Vector3 delta, Space space = Space::Self);
+    void rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void rotateAround(Vector3 point, Vector3 axis, float degrees);
+    void lookAt(Vector3 target, Vector3 worldUp = Vector3::up());
+
+    const Matrix4& localToWorld() const;
+    Matrix4 worldToLocal() const { return localToWorld().inverse(); }
+    Vector3 transformPoint(Vector3 p) const { return localToWorld().multiplyPoint3x4(p); }
+    Vector3 inverseTransformPoint(Vector3 p) const { return worldToLocal().multiplyPoint3x4(p); }
+    Vector3 transformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 inverseTransformDirection(Vector3 d) const { return inverse(rotation()) * d; }
+    Vector3 transformVector(Vector3 v) const { return localToWorld().multiplyVector(v); }
+
+    // Bumped whenever this transform or an ancestor moves; physics uses it to notice teleports.
+    std::uint32_t poseVersion() const { return poseVersion_; }
+
+    // A world pose used only for drawing (physics interpolation between steps); children follow it.
+    void setRenderPose(Vector3 position, Quaternion rotation);
+    void clearRenderPose() { renderPose_.reset(); }
+    Matrix4 renderLocalToWorld() const;
+
+    // Called by SceneObject when the parent changes.
+    void markDirty();
+
+private:
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    Matrix4 localMatrix() const { return Matrix4::trs(localPosition_, localRotation_, localScale_); }
+    void refresh() const;
+
+    SceneObject& owner_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1, 1, 1};
+    std::optional<Pose> renderPose_;
+
+    mutable bool dirty_ = true;
+    mutable Matrix4 localToWorld_;
+    mutable Quaternion worldRotation_;
+    std::uint32_t poseVersion_ = 0;
+};
+
+}  // namespace engine
