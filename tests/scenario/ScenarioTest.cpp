@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/content/AssetCatalog.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "tests/content/FixtureComponents.h"
 
@@ -64,4 +65,21 @@ TEST_F(Scenarios, SplittingHonoursQuotesAndEscapes) {
     std::string problem;
     ASSERT_TRUE(splitScenarioLine(R"(expect-text "Speed Text" "say \"hi\"" # note)", words, problem));
     EXPECT_EQ(words, (std::vector<std::string>{"expect-text", "Speed Text", "say \"hi\""}));
+}
+
+TEST_F(Scenarios, PreferencesAreWrittenAndCheckedWithTheirTypes) {
+    installPreferences(std::make_unique<PreferenceStore>());
+    EXPECT_EQ(run("set-pref Currency int 70000\n"
+                  "set-pref Volume float 0.5\n"
+                  "set-pref \"Game Mode\" string \"SINGLE PLAYER\"\n"
+                  "expect-pref Currency >= 70000\n"
+                  "expect-pref Volume < 0.75\n"
+                  "expect-pref \"Game Mode\" == \"SINGLE PLAYER\"\n"),
+              ScenarioResult::Passed)
+        << out.str();
+    EXPECT_EQ(preferences().getInt("Currency"), 70000);
+    EXPECT_EQ(run("expect-pref Missing == 1\n"), ScenarioResult::Failed);
+    EXPECT_EQ(run("set-pref Currency int lots\n"), ScenarioResult::Malformed);
+    EXPECT_EQ(run("set-pref Currency double 1\n"), ScenarioResult::Malformed);
+    installPreferences(nullptr);
 }
