@@ -6,7 +6,6 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/math/Color.h"
-#include "game/persistence/BoolListCodec.h"
 #include "game/persistence/ResourceKinds.h"
 #include "game/persistence/Vel_VehicleUpgrades.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
-#include "game/persistence/BoolListCodec.h"
 #include "game/persistence/ResourceKinds.h"
 
 enum class GameType { Circuit = 0, PointToPoint = 1, Elimination = 2, TimeAttack = 3, TimeTrial = 4 };
