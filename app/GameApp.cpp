@@ -5,6 +5,9 @@
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/PrefsCommand.h"
 #include "engine/scenario/ScenarioRunner.h"
 
 namespace {
@@ -27,14 +30,22 @@ int runWindowed(engine::Engine&, const CommandLine&) {
     std::cout << "laneway: the windowed game is not available yet; try --headless\n";
     return 0;
 }
+
+int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
+    if (line.subcommand[0] == "prefs") {
+        std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
+        return engine::runPrefsCommand(words, dataDir, std::cout, std::cerr);
+    }
+    std::cerr << "laneway: unknown command \"" << line.subcommand[0] << "\"\n";
+    printUsage();
+    return 2;
+}
 }  // namespace
 
 int runGame(const CommandLine& line) {
-    if (!line.subcommand.empty()) {
-        std::cerr << "laneway: unknown command \"" << line.subcommand[0] << "\"\n";
-        printUsage();
-        return 2;
-    }
+    std::filesystem::path dataDir = line.dataDir.value_or(engine::defaultDataDirectory());
+    if (!line.subcommand.empty()) return runSubcommand(line, dataDir);
+    engine::installPreferences(engine::PreferenceStore::open(engine::preferenceFile(dataDir)));
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);

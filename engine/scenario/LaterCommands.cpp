@@ -8,8 +8,6 @@ ScenarioOutcome notAvailable(ScenarioContext&, const std::vector<std::string>&) 
 }
 }  // namespace
 
-LANEWAY_SCENARIO_COMMAND("set-pref", "set-pref KEY int|float|string VALUE", 3, 3, notAvailable);
-LANEWAY_SCENARIO_COMMAND("expect-pref", "expect-pref KEY OP VALUE", 3, 3, notAvailable);
 LANEWAY_SCENARIO_COMMAND("screenshot", "screenshot FILE", 1, 1, notAvailable);
 
 }  // namespace engine
