@@ -5,10 +5,13 @@
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/ui/UiPicture.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
@@ -49,5 +52,8 @@ int runGame(const CommandLine& line) {
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);
+    engine::UiPicture::installLoader(line.assetDir);
+    engine::InputSystem input(engine);
+    engine::UiSystem ui(engine, input);
     return line.headless || line.scenario ? runHeadless(engine, line) : runWindowed(engine, line);
 }
