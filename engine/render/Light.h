@@ -13,7 +13,7 @@ namespace engine {
 class Light : public Component, public RenderListEntry {
 public:
     Color color{1.0f, 0.96f, 0.88f, 1};
-    float intensity = 1;
+    float intensity = 0.85f;
     bool shadows = true;
 
     // Unit vector from the lit surface towards the light.

@@ -28,7 +28,8 @@ namespace {
 
 struct Library {
     std::optional<std::filesystem::path> folder;
-    std::optional<std::map<std::string, std::filesystem::path>> index;
+    std::optional<std::filesystem::path> indexedFolder;
+    std::map<std::string, std::filesystem::path> index;
 };
 
 Library& library() {
@@ -45,15 +46,16 @@ std::optional<std::filesystem::path> currentFolder() {
 // Names are looked up in an index of the folder, never joined into a path.
 const std::map<std::string, std::filesystem::path>& fileIndex() {
     Library& lib = library();
-    if (lib.index) return *lib.index;
-    lib.index.emplace();
     const auto folder = currentFolder();
+    if (folder == lib.indexedFolder) return lib.index;
+    lib.indexedFolder = folder;
+    lib.index.clear();
     std::error_code error;
-    if (!folder || !std::filesystem::is_directory(*folder, error)) return *lib.index;
+    if (!folder || !std::filesystem::is_directory(*folder, error)) return lib.index;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(*folder, error))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
-            lib.index->emplace(entry.path().stem().string(), entry.path());
-    return *lib.index;
+            lib.index.emplace(entry.path().stem().string(), entry.path());
+    return lib.index;
 }
 
 std::shared_ptr<Material> standIn(const std::string& name) {
@@ -90,7 +92,7 @@ std::shared_ptr<Material> loadNamedMaterial(const std::string& name) {
 
 void setMaterialFolder(std::optional<std::filesystem::path> folder) {
     library().folder = std::move(folder);
-    library().index.reset();
+    library().indexedFolder.reset();
 }
 
 std::shared_ptr<Material> readMaterialFile(const std::filesystem::path& file) {

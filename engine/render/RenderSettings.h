@@ -11,9 +11,9 @@ class Scene;
 
 struct RenderSettings {
     Resource<Material> skyMaterial;  // none: a clear default sky
-    Color ambientSkyColor{0.60f, 0.68f, 0.80f, 1};
-    Color ambientEquatorColor{0.52f, 0.54f, 0.56f, 1};
-    Color ambientGroundColor{0.30f, 0.28f, 0.25f, 1};
+    Color ambientSkyColor{0.48f, 0.54f, 0.64f, 1};
+    Color ambientEquatorColor{0.40f, 0.42f, 0.44f, 1};
+    Color ambientGroundColor{0.24f, 0.22f, 0.20f, 1};
     bool fog = true;
     Color fogColor{0.74f, 0.82f, 0.92f, 1};
     float fogStart = 60;

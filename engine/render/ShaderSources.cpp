@@ -161,7 +161,7 @@ void main() {
     vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float height = direction.y;
-    vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, sqrt(height)) : mix(uHorizon, uGround, sqrt(min(-height * 6.0, 1.0)));
+    vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, sqrt(height)) : mix(uHorizon, uGround, sqrt(min(-height * 2.5, 1.0)));
     float sun = max(dot(direction, uSunDirection), 0.0);
     float clearSky = 1.0 - 0.85 * uCloudiness;
     colour += uSunColor * (pow(sun, 600.0) * 3.0 + pow(sun, 10.0) * 0.2) * clearSky;
