@@ -21,8 +21,9 @@ bool batchOrder(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-DrawQueue::DrawQueue() { glGenBuffers(1, &instanceBuffer_); }
-DrawQueue::~DrawQueue() { glDeleteBuffers(1, &instanceBuffer_); }
+DrawQueue::~DrawQueue() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void DrawQueue::clear() {
     opaque_.clear();
@@ -30,9 +31,7 @@ void DrawQueue::clear() {
     transparent_.clear();
 }
 
-void DrawQueue::draw(const std::vector<FrameObject>& objects, GpuMeshCache& meshes, long frame,
-                     const ApplyMaterial& applyMaterial) {
-    drawCalls_ = 0;
+void DrawQueue::prepare(const std::vector<FrameObject>& objects) {
     std::sort(opaque_.begin(), opaque_.end(), batchOrder);
     std::sort(decals_.begin(), decals_.end(), batchOrder);
     std::sort(transparent_.begin(), transparent_.end(),
@@ -40,7 +39,12 @@ void DrawQueue::draw(const std::vector<FrameObject>& objects, GpuMeshCache& mesh
     matrices_.clear();
     for (const auto* items : {&opaque_, &decals_, &transparent_})
         for (const DrawItem& item : *items) matrices_.push_back(objects[item.object].world);
+}
+
+void DrawQueue::submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial) {
+    drawCalls_ = 0;
     if (matrices_.empty()) return;
+    if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices_.size() * sizeof(Matrix4)), matrices_.data(),
                  GL_STREAM_DRAW);

@@ -40,7 +40,7 @@ public:
     enum class Kind { Opaque, Decal, Transparent };
     using ApplyMaterial = std::function<void(const Material* material)>;
 
-    DrawQueue();
+    DrawQueue() = default;
     ~DrawQueue();
     DrawQueue(const DrawQueue&) = delete;
     DrawQueue& operator=(const DrawQueue&) = delete;
@@ -48,9 +48,11 @@ public:
     void clear();
     void add(Kind kind, const DrawItem& item) { list(kind).push_back(item); }
     std::size_t size() const { return opaque_.size() + decals_.size() + transparent_.size(); }
-    // Sorts, uploads the instance matrices and draws; applyMaterial runs whenever the material changes.
-    void draw(const std::vector<FrameObject>& objects, GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial);
-    // Draw calls issued by the last draw().
+    // Sorts the draws into batches and gathers their instance matrices (no GL).
+    void prepare(const std::vector<FrameObject>& objects);
+    // Uploads the matrices and draws; applyMaterial runs whenever the material changes.
+    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial);
+    // Draw calls issued by the last submit().
     int drawCalls() const { return drawCalls_; }
 
 private:

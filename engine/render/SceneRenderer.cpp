@@ -7,9 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderSources.h"
-#include "engine/render/Trail.h"
 
 namespace engine {
 
@@ -80,38 +78,8 @@ void SceneRenderer::beginFrame(Scene& scene, long frame, int targetWidth, int ta
     frame_ = frame;
     drawCalls_ = 0;
     RenderWorld& world = renderWorld(scene);
-    objects_.clear();
-    placeObjects(world);
-    placeTrails(world);
+    planner_.place(world);
     prepareLighting(world, scene, targetWidth, targetHeight);
-}
-
-void SceneRenderer::placeObjects(RenderWorld& world) {
-    for (MeshRenderer* renderer : world.renderers.items()) {
-        const Mesh* mesh = renderer->drawnMesh().get();
-        if (!mesh || mesh->empty()) continue;
-        FrameObject o;
-        o.world = renderer->transform().renderLocalToWorld();
-        o.bounds = transformBounds(mesh->bounds(), o.world);
-        o.mesh = mesh;
-        o.renderer = renderer;
-        o.layer = renderer->object().layer();
-        o.castShadows = renderer->castShadows;
-        objects_.push_back(o);
-    }
-}
-
-void SceneRenderer::placeTrails(RenderWorld& world) {
-    for (Trail* trail : world.trails.items()) {
-        const Mesh* mesh = trail->geometry();
-        if (!mesh) continue;
-        FrameObject o;
-        o.bounds = mesh->bounds();
-        o.mesh = mesh;
-        o.trailMaterial = trail->material.operator->();
-        o.layer = trail->object().layer();
-        objects_.push_back(o);
-    }
 }
 
 void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight) {
@@ -140,16 +108,7 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
 }
 
 void SceneRenderer::renderShadowMap(const Frustum& sunView) {
-    queue_.clear();
-    for (std::uint32_t i = 0; i < objects_.size(); ++i) {
-        const FrameObject& o = objects_[i];
-        if (!o.castShadows || !sunView.intersects(o.bounds)) continue;
-        for (int s = 0; s < o.mesh->submeshCount(); ++s) {
-            const Material* m = o.renderer->material(s);
-            if (m && m->transparent()) continue;
-            queue_.add(DrawQueue::Kind::Opaque, {o.mesh, nullptr, static_cast<std::uint32_t>(s), i, 0});
-        }
-    }
+    planner_.queueShadowCasters(sunView, queue_);
     shadowMap_.beginDrawing();
     depth_.use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, lighting_.shadowView.viewProjection.m);
@@ -158,28 +117,9 @@ void SceneRenderer::renderShadowMap(const Frustum& sunView) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    queue_.draw(objects_, meshes_, frame_, [](const Material*) {});
+    queue_.submit(meshes_, frame_, [](const Material*) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
     drawCalls_ += queue_.drawCalls();
-}
-
-void SceneRenderer::queueCameraDraws(const Camera& camera, const Frustum& frustum, Vector3 eye) {
-    queue_.clear();
-    for (std::uint32_t i = 0; i < objects_.size(); ++i) {
-        const FrameObject& o = objects_[i];
-        if (!camera.seesLayer(o.layer) || !frustum.intersects(o.bounds)) continue;
-        const float distance = engine::distance(o.bounds.center, eye);
-        if (!o.renderer) {
-            queue_.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, 0, i, distance});
-            continue;
-        }
-        for (int s = 0; s < o.mesh->submeshCount(); ++s) {
-            if (o.mesh->submeshes()[s].indexCount == 0) continue;
-            const Material* m = o.renderer->material(s);
-            const auto kind = m && m->transparent() ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque;
-            queue_.add(kind, {o.mesh, m, static_cast<std::uint32_t>(s), i, distance});
-        }
-    }
 }
 
 void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye,
@@ -248,12 +188,12 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     }
 
     const Vector3 fog = fogRange(settings, camera.drawDistance());
-    queueCameraDraws(camera, Frustum(viewProjection), eye);
+    planner_.queueCamera(camera, Frustum(viewProjection), eye, queue_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     lit_.use();
     setSceneUniforms(settings, viewProjection, eye, fog);
-    queue_.draw(objects_, meshes_, frame_, [this](const Material* m) { applyMaterial(m); });
+    queue_.submit(meshes_, frame_, [this](const Material* m) { applyMaterial(m); });
     drawCalls_ += queue_.drawCalls();
 
     const Vector3 right = normalized(pose.multiplyVector(Vector3::right())), up = normalized(pose.multiplyVector(Vector3::up()));

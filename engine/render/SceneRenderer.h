@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/FramePlanner.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/ParticlePass.h"
@@ -28,7 +29,7 @@ public:
 
     // Statistics of the last frame.
     int drawCalls() const { return drawCalls_; }
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return planner_.objects().size(); }
 
 private:
     struct Lighting {
@@ -45,11 +46,8 @@ private:
         explicit LitUniforms(const ShaderProgram& p);
     };
 
-    void placeObjects(RenderWorld& world);
-    void placeTrails(RenderWorld& world);
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
     void renderShadowMap(const Frustum& sunView);
-    void queueCameraDraws(const Camera& camera, const Frustum& frustum, Vector3 eye);
     void setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye, Vector3 fogRange);
     void applyMaterial(const Material* material);
 
@@ -62,7 +60,7 @@ private:
     GpuMeshCache meshes_;
     ShadowMap shadowMap_;
     DrawQueue queue_;
-    std::vector<FrameObject> objects_;
+    FramePlanner planner_;
     Lighting lighting_;
     long frame_ = 0;
     int drawCalls_ = 0;
