@@ -24,6 +24,13 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, const std::s
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // With no screen SDL falls back to drivers that show nothing; that is no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        log::error("cannot open a window: there is no display (SDL video driver \"" + driver + "\")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     requestCoreContext();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

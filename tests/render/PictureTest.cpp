@@ -262,3 +262,15 @@ TEST_F(PictureTest, SceneCaptureDrawsTheSceneAndTheSharedOverlaysAt1280x720) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+TEST(DisplayTest, WindowWithoutAScreenIsNullAndSaysWhy) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    LogCapture log;
+    EXPECT_EQ(Display::openWindow(320, 200, "Laneway"), nullptr);
+    EXPECT_TRUE(log.contains("cannot open a window"));
+}
+
+}  // namespace engine::test
