@@ -14,6 +14,5 @@ LANEWAY_SCENARIO_COMMAND("click", "click NAME", 1, 1, notAvailable);
 LANEWAY_SCENARIO_COMMAND("key-down", "key-down KEY", 1, 1, notAvailable);
 LANEWAY_SCENARIO_COMMAND("key-up", "key-up KEY", 1, 1, notAvailable);
 LANEWAY_SCENARIO_COMMAND("axis", "axis NAME VALUE", 2, 2, notAvailable);
-LANEWAY_SCENARIO_COMMAND("screenshot", "screenshot FILE", 1, 1, notAvailable);
 
 }  // namespace engine
