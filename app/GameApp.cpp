@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/content/AssetCatalog.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -29,8 +32,26 @@ int runHeadless(engine::Engine& engine, const CommandLine& line) {
     return 0;
 }
 
-int runWindowed(engine::Engine&, const CommandLine&) {
-    std::cout << "laneway: the windowed game is not available yet; try --headless\n";
+// Frames follow the wall clock; vsync paces them.
+int runWindowed(engine::Engine& engine, const CommandLine& line) {
+    auto display = engine::Display::openWindow(1280, 720, "Laneway");
+    if (!display) {
+        std::cerr << "laneway: no window can be opened here; --headless runs without one\n";
+        return 1;
+    }
+    engine::RenderService renderer(*display);
+    engine.addService(renderer);
+    if (!engine.loadSceneNow(line.scene)) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested()) {
+        auto now = Clock::now();
+        float frameTime = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (engine::input().keyDown("F11")) display->toggleFullscreen();
+        engine.runFrame(frameTime);
+    }
+    engine.removeService(renderer);
     return 0;
 }
 
