@@ -28,6 +28,12 @@ std::vector<std::string> soundNames() {
     return names;
 }
 
+// Through the store, so each sound is built once for all the tests here.
+std::shared_ptr<AudioClip> clipNamed(const std::string& name) { return resources().find<AudioClip>(name); }
+std::shared_ptr<AudioClip> engineLoop(const EngineCharacter& character, EngineLayer layer, EngineThrottle throttle) {
+    return clipNamed(engineClipName(character, layer, throttle));
+}
+
 float largestStep(const std::vector<float>& x) {
     float largest = 0;
     for (std::size_t i = 1; i < x.size(); ++i) largest = std::max(largest, std::fabs(x[i] - x[i - 1]));
@@ -66,7 +72,7 @@ TEST(ClipLibraryTest, UnknownNameGivesNoClipAndSaysSo) {
 TEST(ClipLibraryTest, EverySoundIsAudibleInsideFullScaleAndClickFree) {
     for (const std::string& name : soundNames()) {
         SCOPED_TRACE(name);
-        auto clip = synthesiseClip(name);
+        auto clip = clipNamed(name);
         ASSERT_TRUE(clip);
         const std::vector<float> samples = channelOf(*clip, 0);
         EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }));
@@ -92,14 +98,14 @@ TEST(ClipLibraryTest, SynthesisIsDeterministic) {
 TEST(EngineLoopTest, HoldsNothingThatWouldAliasAtSixTimesPitch) {
     for (const EngineCharacter& character : engineCharacters())
         for (EngineLayer layer : {EngineLayer::Low, EngineLayer::High}) {
-            auto clip = synthesiseEngineLoop(character, layer, EngineThrottle::Accel);
+            auto clip = engineLoop(character, layer, EngineThrottle::Accel);
             SCOPED_TRACE(clip->name());
             EXPECT_LT(powerAbove(channelOf(*clip, 0), AudioMixer::kSampleRate, AudioMixer::kSampleRate / 2.0f / 6), 1e-6f);
         }
 }
 
 TEST(EngineLoopTest, PitchedSixTimesThroughTheMixerItsSpectrumMovesUpWhole) {
-    auto clip = synthesiseEngineLoop(engineCharacters().front(), EngineLayer::Low, EngineThrottle::Accel);
+    auto clip = engineLoop(engineCharacters().front(), EngineLayer::Low, EngineThrottle::Accel);
     AudioMixer mixer;
     mixer.start(clip, 0, {1, 1, 6, true, false});
     std::vector<float> out(2 * (1 << 15));
@@ -115,10 +121,10 @@ TEST(EngineLoopTest, LayersDifferAsTheBlendNeeds) {
     for (const EngineCharacter& character : engineCharacters()) {
         SCOPED_TRACE(character.name);
         auto centroid = [&](EngineLayer layer, EngineThrottle throttle) {
-            return spectralCentroidHz(channelOf(*synthesiseEngineLoop(character, layer, throttle), 0), AudioMixer::kSampleRate);
+            return spectralCentroidHz(channelOf(*engineLoop(character, layer, throttle), 0), AudioMixer::kSampleRate);
         };
         auto level = [&](EngineThrottle throttle) {
-            return rmsOf(channelOf(*synthesiseEngineLoop(character, EngineLayer::Low, throttle), 0));
+            return rmsOf(channelOf(*engineLoop(character, EngineLayer::Low, throttle), 0));
         };
         // The high loops run four times the firing rate, to meet the low ones pitched 4x higher.
         EXPECT_GT(centroid(EngineLayer::High, EngineThrottle::Accel), 2 * centroid(EngineLayer::Low, EngineThrottle::Accel));
@@ -129,7 +135,7 @@ TEST(EngineLoopTest, LayersDifferAsTheBlendNeeds) {
 }
 
 TEST(InterfaceSoundTest, CountdownGoLandsTwoSecondsAfterTheFirstBeep) {
-    auto countdown = synthesiseClip("Countdown");
+    auto countdown = clipNamed("Countdown");
     EXPECT_GT(windowRms(*countdown, 0.0f, 0.15f), 0.1f);
     EXPECT_LT(windowRms(*countdown, 0.6f, 0.95f), 0.01f);
     EXPECT_GT(windowRms(*countdown, 1.0f, 1.15f), 0.1f);
@@ -143,7 +149,7 @@ TEST(ClipExportTest, WavFilesAndStatisticsForListening) {
     std::filesystem::create_directories(folder);
     std::ofstream statistics(folder / "statistics.txt");
     for (const char* name : {"Engine Muscle Low Accel", "Engine Compact High Accel", "Horn", "Coin Pickup", "Rain"}) {
-        auto clip = synthesiseClip(name);
+        auto clip = clipNamed(name);
         const std::filesystem::path file = folder / (std::string(name) + ".wav");
         writeWav(*clip, file);
         EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * clip->samples().size()) << name;

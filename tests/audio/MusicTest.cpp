@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "ClipAnalysis.h"
 #include "engine/audio/MusicTracks.h"
+
+namespace engine {
+// Names the song in test output instead of dumping its bytes.
+inline void PrintTo(const SongPlan& plan, std::ostream* out) { *out << plan.name; }
+}  // namespace engine
 
 namespace engine::test {
 namespace {

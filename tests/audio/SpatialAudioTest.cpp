@@ -102,5 +102,20 @@ TEST_F(SceneSpatialTest, MovingSourceIsDopplerShifted) {
     EXPECT_GT(source.time() - start, 0.5f * 1.08f);
 }
 
+TEST_F(SceneSpatialTest, TeleportIsNotHeardAsADopplerChirp) {
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.addComponent<AudioListener>();
+    AudioSource& source = addSource();
+    source.spatialBlend = 1.0f;
+    source.loop = true;
+    source.transform().setPosition({0, 0, 100});
+    source.Play();
+    engine.runFrame(1.0f / 60);
+    source.transform().setPosition({0, 0, 10});  // a respawn: 90 m in one frame
+    const float before = source.time();
+    engine.runFrame(1.0f / 60);
+    EXPECT_NEAR(source.time() - before, 1.0f / 60, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::test
