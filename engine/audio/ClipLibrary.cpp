@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/audio/EngineSounds.h"
 #include "engine/audio/InterfaceSounds.h"
@@ -42,7 +43,9 @@ const std::map<std::string, Synthesiser>& library() {
 [[maybe_unused]] const bool loaderInstalled = [] {
     resources().setLoader<AudioClip>([](const std::string& name) {
         std::shared_ptr<AudioClip> clip = synthesiseClip(name);
-        if (!clip) log::warning("no audio clip named \"" + name + "\"");
+        // Once per name: a misspelt clip played every frame must not flood the log.
+        static std::set<std::string> reported;
+        if (!clip && reported.insert(name).second) log::warning("no audio clip named \"" + name + "\"");
         return clip;
     });
     return true;
