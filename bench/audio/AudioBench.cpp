@@ -26,7 +26,7 @@ std::vector<std::string> voiceClips() {
         if (name.rfind("Engine ", 0) == 0) names.push_back(name);
     names.push_back("Tyre Squeal");
     names.push_back("Rain");
-    names.push_back("Music Full Throttle");
+    names.push_back("Music 3");
     return names;
 }
 
@@ -109,7 +109,7 @@ void SynthesiseClip(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(SynthesiseClip, Rain, "Rain")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SynthesiseClip, Horn, "Horn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SynthesiseClip, Song, "Music Night Drive")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(SynthesiseClip, Song, "Music 1")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

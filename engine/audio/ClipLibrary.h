@@ -4,8 +4,7 @@
 //   engine::resources().find<AudioClip>("Horn")
 // Names: "Engine <Compact|Sport|Muscle> <Low|High> <Accel|Decel>" (seamless loops), "Tyre Squeal"
 // (loop), "Rain" (loop), "Horn", "Coin Pickup", "Nitro Burst", "Gear Click", "Countdown Beep",
-// "Countdown Go", "Countdown", "Menu Select", "Menu Back", "Thunder", "Music Night Drive",
-// "Music Sunset Cruise", "Music Full Throttle".
+// "Countdown Go", "Countdown", "Menu Select", "Menu Back", "Thunder", "Music 1", "Music 2", "Music 3".
 #include <memory>
 #include <string>
 #include <vector>

@@ -95,7 +95,9 @@ private:
     }
 
     void writePad(float start, int degree, float level) {
+        // A plain triad: folded into one register a seventh would rub a semitone against the root.
         std::vector<int> notes = chordNotes(degree, 1);
+        notes.pop_back();
         // Keep the chord in one comfortable register so the voicing moves little from bar to bar.
         for (int& n : notes)
             while (n > plan_.tonic + 22) n -= 12;
