@@ -37,7 +37,6 @@ public:
 
     // True from Play until the clip ends, Stop or Pause. The global audio pause does not change it.
     bool isPlaying() const;
-    bool isPaused() const { return paused_; }
     // Playback position in seconds. Set before Play, it is where Play starts.
     float time() const;
     void setTime(float seconds);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/SynthEnvelope.h"
-#include "engine/audio/SynthFilters.h"
+#include "engine/audio/Biquad.h"
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthOscillator.h"
 

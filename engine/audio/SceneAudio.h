@@ -27,7 +27,6 @@ public:
     void remove(AudioSource& source);
     void add(AudioListener& listener);
     void remove(AudioListener& listener);
-    const std::vector<AudioSource*>& sources() const { return sources_; }
     // The first enabled listener; without one, sounds are heard from the world origin facing +Z.
     AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
     ListenerPose listenerPose() const;

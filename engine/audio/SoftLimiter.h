@@ -14,7 +14,6 @@ public:
 
     // Processes interleaved stereo in place.
     void process(float* stereo, int frames);
-    float gain() const { return gain_; }
 
     // The soft knee alone: identity below kKnee, approaching but never reaching 1 above it.
     static float shape(float x);

@@ -7,7 +7,7 @@
 #include "engine/audio/ClipFinishing.h"
 #include "engine/audio/SeamlessLoop.h"
 #include "engine/audio/SynthEnvelope.h"
-#include "engine/audio/SynthFilters.h"
+#include "engine/audio/Biquad.h"
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthOscillator.h"
 

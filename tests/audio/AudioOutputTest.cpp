@@ -24,6 +24,7 @@ TEST_F(AudioOutputTest, DevicePullsTheSceneMixInRealTime) {
     useDriver("dummy");
     AudioOutput output(engine);
     ASSERT_TRUE(output.open());
+    EXPECT_TRUE(output.isOpen());
     AudioSource& source = addSource();
     source.loop = true;
     source.Play();
@@ -51,6 +52,7 @@ TEST_F(AudioOutputTest, WithoutADeviceTheVirtualClockKeepsTime) {
     LogCapture log;
     AudioOutput output(engine);
     EXPECT_FALSE(output.open());
+    EXPECT_FALSE(output.isOpen());
     EXPECT_TRUE(log.contains("no audio device"));
     AudioSource& source = addSource();
     source.Play();

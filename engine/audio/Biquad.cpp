@@ -1,12 +1,9 @@
-#include "engine/audio/SynthFilters.h"
+#include "engine/audio/Biquad.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-OnePoleLowPass::OnePoleLowPass(float cutoffHz, float sampleRate)
-    : coefficient_(1.0f - std::exp(-2.0f * static_cast<float>(M_PI) * cutoffHz / sampleRate)) {}
 
 void Biquad::set(Kind kind, float frequencyHz, float q, float sampleRate) {
     const float frequency = std::clamp(frequencyHz, 10.0f, 0.45f * sampleRate);

@@ -1,17 +1,7 @@
 #pragma once
-// Filters for shaping synthesised sounds: a one-pole smoother and a biquad (low-pass, high-pass,
-// band-pass) after the usual audio-cookbook formulas.
+// The filter for shaping synthesised sounds: a biquad (low-pass, high-pass, band-pass) after the usual
+// audio-cookbook formulas.
 namespace engine {
-
-class OnePoleLowPass {
-public:
-    OnePoleLowPass(float cutoffHz, float sampleRate);
-    float process(float x) { return state_ += coefficient_ * (x - state_); }
-
-private:
-    float coefficient_;
-    float state_ = 0;
-};
 
 class Biquad {
 public:
