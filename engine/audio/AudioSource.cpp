@@ -36,10 +36,13 @@ VoiceParameters AudioSource::voiceParameters(const ListenerPose& listener) const
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
+    if (paused_) {
+        UnPause();
+        return;
+    }
     std::shared_ptr<AudioClip> sound = clip.get();
     if (!sound) return;
     mixer().stop(voice_);
-    paused_ = false;
     voice_ = mixer().start(sound, startTime_, voiceParameters(scene().service<SceneAudio>().listenerPose()));
     startTime_ = 0;
 }

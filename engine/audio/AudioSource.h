@@ -28,7 +28,8 @@ public:
     float maxDistance = 500;
     float dopplerLevel = 1;
 
-    // Starts the clip from the position set with setTime (the beginning otherwise), restarting if playing.
+    // Starts the clip from the position set with setTime (the beginning otherwise), restarting if playing;
+    // a paused source resumes where it was.
     void Play();
     void Stop();
     // Pause keeps the position; UnPause goes on from it.

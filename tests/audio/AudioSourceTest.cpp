@@ -84,6 +84,16 @@ TEST_F(AudioSourceTest, PauseKeepsThePositionAndUnPauseGoesOnFromIt) {
     EXPECT_NEAR(source.time(), paused + 0.3f, 0.02f);
 }
 
+TEST_F(AudioSourceTest, PlayOnAPausedSourceResumesIt) {
+    AudioSource& source = addSource();
+    source.Play();
+    run(0.4f);
+    source.Pause();
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.4f, 0.02f);
+}
+
 TEST_F(AudioSourceTest, StopRewindsAndPlayRestarts) {
     AudioSource& source = addSource();
     source.Play();
