@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,8 @@ int runWindowed(engine::Engine& engine, const CommandLine& line) {
     }
     engine::RenderService renderer(*display);
     engine.addService(renderer);
+    engine::AudioOutput audio(engine);
+    audio.open();
     if (!engine.loadSceneNow(line.scene)) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
