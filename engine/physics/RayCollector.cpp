@@ -1,0 +1,61 @@
+#include "engine/physics/RayCollector.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsProxy.h"
+
+namespace engine {
+namespace {
+const PhysicsProxy* proxyOf(const btCollisionObject* object) {
+    return static_cast<const PhysicsProxy*>(object->getUserPointer());
+}
+}  // namespace
+
+RayCollector::RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers,
+                           bool nearestOnly, const Rigidbody* ignore)
+    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), ignore_(ignore) {}
+
+bool RayCollector::accepts(const Collider& collider) const {
+    return mask_.contains(collider.object().layer()) && (triggers_ == QueryTriggers::Hit || !collider.isTrigger);
+}
+
+bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    const PhysicsProxy* p = proxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!p || (ignore_ && p->body == ignore_)) return false;
+    // A compound's colliders are checked one by one as they are hit.
+    return !p->collider || accepts(*p->collider);
+}
+
+btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
+    const PhysicsProxy* p = proxyOf(result.m_collisionObject);
+    const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* collider = p ? p->colliderAt(part) : nullptr;
+    if (!collider || !accepts(*collider)) return m_closestHitFraction;
+    if (nearestOnly_ && !hits_.empty() && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+
+    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                      result.m_hitNormalLocal;
+    RaycastHit hit{bullet::fromBt(from_.lerp(to_, result.m_hitFraction)), normalized(bullet::fromBt(normal)),
+                   result.m_hitFraction * (to_ - from_).length(), collider, collider->attachedRigidbody()};
+    if (nearestOnly_) {
+        hits_.assign(1, hit);
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        return result.m_hitFraction;
+    }
+    hits_.push_back(hit);
+    m_collisionObject = result.m_collisionObject;
+    return m_closestHitFraction;
+}
+
+std::vector<RaycastHit>& RayCollector::hits() {
+    if (!nearestOnly_)
+        std::sort(hits_.begin(), hits_.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits_;
+}
+
+}  // namespace engine
