@@ -51,6 +51,7 @@ struct BodyState {
     BodyPose current;
     // Velocity before the last step, for collision reports.
     Vector3 velocityBeforeStep;
+    btVector3 centreBeforeStep;
 };
 
 }  // namespace engine

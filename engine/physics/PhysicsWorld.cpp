@@ -21,6 +21,7 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/RayCollector.h"
+#include "engine/physics/TunnelGuard.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
 #include "engine/physics/WheelSolver.h"
@@ -359,7 +360,8 @@ void PhysicsWorld::applyTuning(Rigidbody& body) {
     const MovementConstraints& m = s.constraints;
     b.setLinearFactor(freeAxes(m.freezePositionX, m.freezePositionY, m.freezePositionZ));
     b.setAngularFactor(freeAxes(m.freezeRotationX, m.freezeRotationY, m.freezeRotationZ));
-    // Fast bodies sweep a sphere of about their thickness so they cannot pass through thin walls.
+    // Fast bodies sweep a sphere of about their thickness so they cannot pass through thin walls
+    // (see TunnelGuard.h; Bullet's own sweep skips compounds).
     btVector3 low, high;
     b.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 size = high - low;
@@ -512,10 +514,16 @@ void PhysicsWorld::physicsStep(float fixedDeltaTime) {
     refresh();
     driveWheels(fixedDeltaTime);
     for (Rigidbody* body : bodies_)
-        if (body->state_->body) body->state_->velocityBeforeStep = fromBt(body->state_->body->getLinearVelocity());
+        if (body->state_->body) {
+            body->state_->velocityBeforeStep = fromBt(body->state_->body->getLinearVelocity());
+            body->state_->centreBeforeStep = body->state_->body->getCenterOfMassPosition();
+        }
     const auto bulletStart = Clock::now();
     world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     const auto bulletEnd = Clock::now();
+    for (Rigidbody* body : bodies_)
+        if (body->state_->body && !body->state_->applied.isKinematic)
+            guardAgainstTunnelling(*world_, *body->state_->body, body->state_->centreBeforeStep);
     writeBack();
     reporter_->gather(*dispatcher_);
     const auto end = Clock::now();
