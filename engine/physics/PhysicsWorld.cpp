@@ -91,6 +91,13 @@ BodySettings settingsOf(const Rigidbody& body) {
     return {mass, body.drag, body.angularDrag, body.useGravity, body.isKinematic, body.centerOfMass, body.constraints};
 }
 
+// A ray's unit direction and length, or nothing for a degenerate ray.
+std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance) {
+    const Vector3 unit = normalized(direction);
+    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return std::nullopt;
+    return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
+}
+
 template <class T>
 void eraseOne(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -551,30 +558,28 @@ void PhysicsWorld::lateFrame() {
 
 // ---- queries ----------------------------------------------------------------------------------
 
-std::vector<RaycastHit> PhysicsWorld::castRay(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                              QueryTriggers triggers, bool nearestOnly, const Rigidbody* ignore) {
-    const Vector3 unit = normalized(direction);
-    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return {};
-    const float reach = std::fmin(maxDistance, kMaxRayDistance);
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + unit * reach);
-    RayCollector collector(from, to, mask, triggers, nearestOnly, ignore);
-    world_->rayTest(from, to, collector);
-    return std::move(collector.hits());
-}
-
 std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) {
     refresh();
-    std::vector<RaycastHit> hits = castRay(origin, direction, maxDistance, mask, triggers, true, nullptr);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const auto extent = rayExtent(origin, direction, maxDistance);
+    if (!extent) return std::nullopt;
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + extent->first * extent->second);
+    RayCollector collector(from, to, mask, triggers, true, nullptr);
+    world_->rayTest(from, to, collector);
+    return collector.nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                                  QueryTriggers triggers) {
     refresh();
-    return castRay(origin, direction, maxDistance, mask, triggers, false, nullptr);
+    const auto extent = rayExtent(origin, direction, maxDistance);
+    if (!extent) return {};
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + extent->first * extent->second);
+    RayCollector collector(from, to, mask, triggers, false, nullptr);
+    world_->rayTest(from, to, collector);
+    return std::move(collector.all());
 }
 
 }  // namespace engine

@@ -98,9 +98,6 @@ private:
     void driveWheels(float dt);
     void writeBack();
     void writeBackBody(Rigidbody& body);
-    // Both ray casts; ignore skips one body (with the triggers riding on it).
-    std::vector<RaycastHit> castRay(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                    QueryTriggers triggers, bool nearestOnly, const Rigidbody* ignore);
 
     Scene& scene_;
     Vector3 gravity_ = kDefaultGravity;

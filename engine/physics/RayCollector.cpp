@@ -34,28 +34,35 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result,
     const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = p ? p->colliderAt(part) : nullptr;
     if (!collider || !accepts(*collider)) return m_closestHitFraction;
-    if (nearestOnly_ && !hits_.empty() && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    if (nearestOnly_ && nearest_ && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
 
     const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                 : result.m_collisionObject->getWorldTransform().getBasis() *
                                                       result.m_hitNormalLocal;
-    RaycastHit hit{bullet::fromBt(from_.lerp(to_, result.m_hitFraction)), normalized(bullet::fromBt(normal)),
-                   result.m_hitFraction * (to_ - from_).length(), collider, collider->attachedRigidbody()};
-    if (nearestOnly_) {
-        hits_.assign(1, hit);
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        return result.m_hitFraction;
-    }
-    hits_.push_back(hit);
+    const RaycastHit hit{bullet::fromBt(from_.lerp(to_, result.m_hitFraction)), normalized(bullet::fromBt(normal)),
+                         result.m_hitFraction * (to_ - from_).length(), collider, collider->attachedRigidbody()};
     m_collisionObject = result.m_collisionObject;
-    return m_closestHitFraction;
+    if (!nearestOnly_) {
+        all_.push_back(hit);
+        return m_closestHitFraction;
+    }
+    nearest_ = hit;
+    m_closestHitFraction = result.m_hitFraction;
+    return result.m_hitFraction;
 }
 
-std::vector<RaycastHit>& RayCollector::hits() {
-    if (!nearestOnly_)
-        std::sort(hits_.begin(), hits_.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits_;
+std::vector<RaycastHit>& RayCollector::all() {
+    std::sort(all_.begin(), all_.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return all_;
+}
+
+void RayCollector::castAgainst(const btCollisionObject& object) {
+    btTransform from = btTransform::getIdentity();
+    btTransform to = btTransform::getIdentity();
+    from.setOrigin(from_);
+    to.setOrigin(to_);
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
+                                    object.getWorldTransform(), *this);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Gathers the hits of one ray through the Bullet world, filtered by layer mask and trigger rule,
 // per collider (the colliders of a body's compound may sit on different layers).
+#include <optional>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -20,8 +21,12 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-    // Nearest first when all hits were asked for; at most the nearest one otherwise.
-    std::vector<RaycastHit>& hits();
+    // The nearest hit, when only that was asked for.
+    const std::optional<RaycastHit>& nearest() const { return nearest_; }
+    // Every hit, nearest first, when all were asked for.
+    std::vector<RaycastHit>& all();
+    // Casts this ray against one object (for many short rays among objects found once).
+    void castAgainst(const btCollisionObject& object);
 
 private:
     bool accepts(const Collider& collider) const;
@@ -32,7 +37,8 @@ private:
     QueryTriggers triggers_;
     bool nearestOnly_;
     const Rigidbody* ignore_;
-    std::vector<RaycastHit> hits_;
+    std::optional<RaycastHit> nearest_;
+    std::vector<RaycastHit> all_;
 };
 
 }  // namespace engine

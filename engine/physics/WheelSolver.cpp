@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCollector.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
 
@@ -57,11 +60,26 @@ void clampToEllipse(float& x, float& y, float capX, float capY) {
     x *= s;
     y *= s;
 }
+struct WheelRay {
+    Vector3 from;
+    Vector3 to;
+};
+
+WheelRay rayOf(const Wheel& wheel) {
+    const Transform& t = wheel.transform();
+    const Vector3 from = t.transformPoint(wheel.center);
+    return {from, from - t.up() * (travelOf(wheel) + radiusOf(wheel))};
+}
+
+RayCollector wheelRayCollector(const Rigidbody& body, Vector3 from, Vector3 to) {
+    return RayCollector(toBt(from), toBt(to), collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
+}
 }  // namespace
 
 void WheelSolver::solve(Rigidbody& rigidbody) {
     btRigidBody& body = *rigidbody.state_->body;
     contacts_.clear();
+    gatherGround(rigidbody);
     for (Wheel* wheel : rigidbody.state_->wheels) {
         Contact contact{};
         contact.wheel = wheel;
@@ -87,19 +105,41 @@ void WheelSolver::solve(Rigidbody& rigidbody) {
     body.setAngularVelocity(body.getAngularVelocity() - angularAhead);
 }
 
+void WheelSolver::gatherGround(const Rigidbody& body) {
+    ground_.clear();
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
+    for (const Wheel* wheel : body.state_->wheels) {
+        const WheelRay ray = rayOf(*wheel);
+        for (Vector3 end : {ray.from, ray.to}) {
+            low.setMin(toBt(end));
+            high.setMax(toBt(end));
+        }
+    }
+    struct Gather : btBroadphaseAabbCallback {
+        Gather(const RayCollector& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+                out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        const RayCollector& filter;
+        std::vector<const btCollisionObject*>& out;
+    };
+    const RayCollector filter = wheelRayCollector(body, {}, {});
+    Gather gather(filter, ground_);
+    world_.world_->getBroadphase()->aabbTest(low, high, gather);
+}
+
 bool WheelSolver::probe(Wheel& wheel, Contact& contact) {
-    const Transform& t = wheel.transform();
-    const Vector3 up = t.up();
+    const WheelRay ray = rayOf(wheel);
+    RayCollector collector = wheelRayCollector(*wheel.body_, ray.from, ray.to);
+    for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
+    if (!collector.nearest()) return false;
+    const RaycastHit& hit = *collector.nearest();
     const float travel = travelOf(wheel);
-    const float reach = travel + radiusOf(wheel);
-    const Rigidbody& owner = *wheel.body_;
-    std::vector<RaycastHit> hits = world_.castRay(t.transformPoint(wheel.center), -up, reach,
-                                                  collisionMaskOf(owner.object().layer()), QueryTriggers::Ignore,
-                                                  true, &owner);
-    if (hits.empty()) return false;
-    const RaycastHit& hit = hits.front();
     // Past full compression the tyre itself squashes and the spring keeps pushing harder.
-    contact.load = reach - hit.distance;
+    contact.load = travel + radiusOf(wheel) - hit.distance;
     contact.point = toBt(hit.point);
     contact.normal = toBt(hit.normal);
     contact.ground = hit.rigidbody && hit.rigidbody->state_ ? hit.rigidbody->state_->body.get() : nullptr;

@@ -38,6 +38,7 @@ private:
         float forwardImpulse = 0, sideImpulse = 0;
     };
 
+    void gatherGround(const Rigidbody& body);
     bool probe(Wheel& wheel, Contact& contact);
     void suspend(Contact& contact, btRigidBody& body, float massShare);
     void prepareFriction(Contact& contact, btRigidBody& body);
@@ -51,6 +52,8 @@ private:
     PhysicsWorld& world_;
     float dt_;
     std::vector<Contact> contacts_;
+    // What the wheel rays of the current body can hit, found once for all of them.
+    std::vector<const btCollisionObject*> ground_;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -34,6 +35,8 @@ struct SlopeCase {
     float friction;
     float expectedAcceleration;
 };
+void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SlopeTest : public PhysicsFixture, public ::testing::WithParamInterface<SlopeCase> {};
 
@@ -63,6 +66,8 @@ struct ForceCase {
     ForceMode mode;
     float expectedSpeed;  // after one step, for a push of 1 on a body of 2 kg
 };
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ForceModeTest : public PhysicsFixture, public ::testing::WithParamInterface<ForceCase> {};
 

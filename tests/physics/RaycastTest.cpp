@@ -1,3 +1,4 @@
+#include <ostream>
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,8 @@ struct MaskCase {
     QueryTriggers triggers;
     const char* expected;  // nullptr: no hit
 };
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RaycastMaskTest : public RaycastTest, public ::testing::WithParamInterface<MaskCase> {};
 
