@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -57,12 +59,29 @@ std::vector<RaycastHit>& RayCollector::all() {
 }
 
 void RayCollector::castAgainst(const btCollisionObject& object) {
+    if (object.getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+        castAgainstPlane(object);
+        return;
+    }
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
     from.setOrigin(from_);
     to.setOrigin(to_);
     btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
                                     object.getWorldTransform(), *this);
+}
+
+// A plane answers directly, from its front side, instead of through Bullet's triangle walk.
+void RayCollector::castAgainstPlane(const btCollisionObject& object) {
+    const auto& plane = static_cast<const btStaticPlaneShape&>(*object.getCollisionShape());
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+    const btScalar offset = plane.getPlaneConstant() + normal.dot(pose.getOrigin());
+    const btScalar above = normal.dot(from_) - offset;
+    const btScalar below = normal.dot(to_) - offset;
+    if (above < 0 || below > 0 || above == below) return;
+    btCollisionWorld::LocalRayResult result(&object, nullptr, normal, above / (above - below));
+    if (result.m_hitFraction < m_closestHitFraction || !nearestOnly_) addSingleResult(result, true);
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
 
 private:
     bool accepts(const Collider& collider) const;
+    void castAgainstPlane(const btCollisionObject& object);
 
     btVector3 from_;
     btVector3 to_;

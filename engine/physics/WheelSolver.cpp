@@ -20,7 +20,7 @@ using bullet::fromBt;
 using bullet::toBt;
 
 // Passes over the tyres of one body; they share the body, so each pass refines the others.
-constexpr int kIterations = 6;
+constexpr int kIterations = 4;
 // Slip is measured against at least this ground speed, so it stays finite when nearly stopped.
 constexpr float kSlipFloorSpeed = 1.0f;
 // Torque inputs are capped here (a "locked" handbrake may be given as the largest float).
