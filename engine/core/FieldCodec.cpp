@@ -93,7 +93,8 @@ void FieldCodec<Color>::read(const Json& j, Color& v, ReadContext& c) {
 void FieldCodec<Curve>::read(const Json& j, Curve& v, ReadContext& c) {
     if (!j.is_object() || j.size() != 1)
         c.fail("expected a curve: {\"easeInOut\": [t0, v0, t1, v1]}, {\"linear\": [...]}, {\"constant\": v} or {\"keys\": [...]}");
-    const auto& [kind, value] = *j.items().begin();
+    const std::string kind = j.begin().key();
+    const Json& value = j.begin().value();
     if (kind == "easeInOut" || kind == "linear") {
         auto n = readNumbers(value, 4, 4, c);
         v = kind == "linear" ? Curve::linear(n[0], n[1], n[2], n[3]) : Curve::easeInOut(n[0], n[1], n[2], n[3]);

@@ -187,6 +187,24 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// std::vector<bool> hands out proxies instead of bool&, so flags need a list codec of their own.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void read(const Json& j, std::vector<bool>& v, ReadContext& c) {
+        if (!j.is_array()) c.fail(std::string("expected a list, found ") + jsonTypeName(j));
+        v.assign(j.size(), false);
+        const std::string field = c.field;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            c.field = field + "[" + std::to_string(i) + "]";
+            bool flag = false;
+            FieldCodec<bool>::read(j[i], flag, c);
+            v[i] = flag;
+        }
+        c.field = field;
+    }
+    static Json write(const std::vector<bool>& v) { return Json(v); }
+};
+
 template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
     static void read(const Json& j, std::array<T, N>& v, ReadContext& c) {

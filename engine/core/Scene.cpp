@@ -30,6 +30,9 @@ struct Scene::RunningRoutine {
 };
 
 namespace {
+// Frame times are floats: a wait of 0.1 s after five 0.02 s frames must be due, not a hair short.
+constexpr double kTimeTolerance = 1e-5;
+
 // A failing callback is reported and the frame goes on, like every other component failure.
 template <class F>
 void guarded(const Component& c, const char* what, F&& f) {
@@ -236,7 +239,7 @@ bool Scene::isScheduled(const Component& owner, std::string_view operation) cons
 }
 
 void Scene::runScheduled() {
-    const double now = engine_->time().time();
+    const double now = engine_->time().time() + kTimeTolerance;
     // Calls scheduled by these calls wait for the next frame.
     for (std::size_t i = 0, n = scheduled_.size(); i < n; ++i) {
         for (int catchUp = 0; catchUp < 64; ++catchUp) {
@@ -272,8 +275,8 @@ bool Scene::resumeIfDue(RunningRoutine& routine) {
     bool due = false;
     switch (task.wait.kind) {
     case Wait::Kind::Frame: due = t.frameCount() > task.registeredFrame; break;
-    case Wait::Kind::ScaledSeconds: due = t.time() >= task.wait.seconds; break;
-    case Wait::Kind::RealSeconds: due = t.unscaledTime() >= task.wait.seconds; break;
+    case Wait::Kind::ScaledSeconds: due = t.time() + kTimeTolerance >= task.wait.seconds; break;
+    case Wait::Kind::RealSeconds: due = t.unscaledTime() + kTimeTolerance >= task.wait.seconds; break;
     case Wait::Kind::Condition: guarded(*routine.owner, "routine condition", [&] { due = task.wait.condition(); }); break;
     }
     if (!due) return false;
@@ -347,7 +350,7 @@ void Scene::purgeDestroyed() {
 }
 
 void Scene::runEndOfFrame() {
-    const double now = engine_->time().time();
+    const double now = engine_->time().time() + kTimeTolerance;
     for (auto& [object, due] : delayedDestroys_)
         if (object && due <= now) destroy(*object);
     std::erase_if(delayedDestroys_, [now](const auto& entry) { return !entry.first || entry.second <= now; });

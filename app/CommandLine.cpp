@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <iostream>
+
+namespace {
+bool takeValue(int argc, char** argv, int& i, std::string& value) {
+    if (i + 1 >= argc) {
+        std::cerr << "laneway: " << argv[i] << " needs a value\n";
+        return false;
+    }
+    value = argv[++i];
+    return true;
+}
+}  // namespace
+
+void printUsage() {
+    std::cout << "usage: laneway [--scene NAME] [--data-dir DIR] [--seed N]\n"
+                 "       laneway --headless [--scene NAME] [--seconds S] [--scenario FILE]\n"
+                 "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
+                 "options: --assets DIR (content folder), --help\n";
+}
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    line.assetDir = LANEWAY_ASSET_DIR;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        std::string value;
+        if (word == "--headless") line.headless = true;
+        else if (word == "--help" || word == "-h") line.help = true;
+        else if (word == "--scene" || word == "--seconds" || word == "--scenario" || word == "--data-dir" ||
+                 word == "--seed" || word == "--assets") {
+            if (!takeValue(argc, argv, i, value)) return std::nullopt;
+            try {
+                if (word == "--scene") line.scene = value;
+                else if (word == "--seconds") line.seconds = std::stod(value);
+                else if (word == "--scenario") line.scenario = value;
+                else if (word == "--data-dir") line.dataDir = value;
+                else if (word == "--assets") line.assetDir = value;
+                else {
+                    line.seed = std::stoull(value);
+                    line.seedGiven = true;
+                }
+            } catch (...) {
+                std::cerr << "laneway: " << word << " needs a number, not \"" << value << "\"\n";
+                return std::nullopt;
+            }
+        } else if (word.rfind("--", 0) == 0) {
+            std::cerr << "laneway: unknown option " << word << "\n";
+            return std::nullopt;
+        } else {
+            line.subcommand.push_back(word);
+        }
+    }
+    return line;
+}

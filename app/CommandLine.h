@@ -1,0 +1,25 @@
+#pragma once
+// The options of the laneway executable. Options may stand before or after a subcommand.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::string scene = "StartGame";
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> scenario;
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path assetDir;
+    std::uint64_t seed = 5489u;
+    bool seedGiven = false;
+    bool help = false;
+    // A subcommand and its own words, e.g. {"prefs", "get", "Currency"}.
+    std::vector<std::string> subcommand;
+};
+
+// Returns nullopt after printing the problem to stderr.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv);
+void printUsage();

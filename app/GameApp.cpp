@@ -1,0 +1,59 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+
+#include "engine/content/AssetCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/PrefsCommand.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "engine/ui/UiPicture.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+int runHeadless(engine::Engine& engine, const CommandLine& line) {
+    if (line.scenario) {
+        engine::ScenarioRunner runner(engine, std::cout, kHeadlessFrameTime);
+        return static_cast<int>(runner.runFile(*line.scenario));
+    }
+    if (!engine.loadSceneNow(line.scene)) return 1;
+    double seconds = line.seconds.value_or(10.0);
+    long frames = static_cast<long>(seconds / kHeadlessFrameTime + 0.5);
+    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.runFrame(kHeadlessFrameTime);
+    std::cout << "laneway: ran \"" << engine.scene().name() << "\" for " << seconds << " s headless\n";
+    return 0;
+}
+
+int runWindowed(engine::Engine&, const CommandLine&) {
+    std::cout << "laneway: the windowed game is not available yet; try --headless\n";
+    return 0;
+}
+
+int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
+    if (line.subcommand[0] == "prefs") {
+        std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
+        return engine::runPrefsCommand(words, dataDir, std::cout, std::cerr);
+    }
+    std::cerr << "laneway: unknown command \"" << line.subcommand[0] << "\"\n";
+    printUsage();
+    return 2;
+}
+}  // namespace
+
+int runGame(const CommandLine& line) {
+    std::filesystem::path dataDir = line.dataDir.value_or(engine::defaultDataDirectory());
+    if (!line.subcommand.empty()) return runSubcommand(line, dataDir);
+    engine::installPreferences(engine::PreferenceStore::open(engine::preferenceFile(dataDir)));
+    engine::Engine engine(line.seed);
+    engine::AssetCatalog catalog(line.assetDir);
+    catalog.install(engine);
+    engine::UiPicture::installLoader(line.assetDir);
+    engine::InputSystem input(engine);
+    engine::UiSystem ui(engine, input);
+    return line.headless || line.scenario ? runHeadless(engine, line) : runWindowed(engine, line);
+}

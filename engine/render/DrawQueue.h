@@ -1,0 +1,71 @@
+#pragma once
+// The mesh draws of one pass (a camera or the sun's shadow map), batched: draws that share mesh,
+// sub-mesh and material become one instanced draw, so two thousand boxes cost a handful of calls.
+// Opaque draws go first, then flat decals (skid marks) over them, then blended surfaces far to near.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4.h"
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+// One drawable of the frame, placed once and shared by every pass.
+struct FrameObject {
+    Matrix4 world;
+    Bounds bounds;
+    const Mesh* mesh = nullptr;
+    const MeshRenderer* renderer = nullptr;  // null for trails
+    const Material* trailMaterial = nullptr;
+    int layer = 0;
+    bool castShadows = false;
+};
+
+struct DrawItem {
+    const Mesh* mesh;
+    const Material* material;
+    std::uint32_t submesh;
+    std::uint32_t object;  // index into the frame's objects
+    float distance;        // from the camera, for blended surfaces
+};
+
+class DrawQueue {
+public:
+    enum class Kind { Opaque, Decal, Transparent };
+    using ApplyMaterial = std::function<void(const Material* material)>;
+
+    DrawQueue() = default;
+    ~DrawQueue();
+    DrawQueue(const DrawQueue&) = delete;
+    DrawQueue& operator=(const DrawQueue&) = delete;
+
+    void clear();
+    void add(Kind kind, const DrawItem& item) { list(kind).push_back(item); }
+    std::size_t size() const { return opaque_.size() + decals_.size() + transparent_.size(); }
+    // Sorts the draws into batches and gathers their instance matrices (no GL).
+    void prepare(const std::vector<FrameObject>& objects);
+    // Uploads the matrices and draws; applyMaterial runs whenever the material changes.
+    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial);
+    // Draw calls issued by the last submit().
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    std::vector<DrawItem>& list(Kind kind) {
+        return kind == Kind::Opaque ? opaque_ : (kind == Kind::Decal ? decals_ : transparent_);
+    }
+    void drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance, GpuMeshCache& meshes, long frame,
+                  const ApplyMaterial& applyMaterial);
+
+    std::vector<DrawItem> opaque_, decals_, transparent_;
+    std::vector<Matrix4> matrices_;
+    unsigned instanceBuffer_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Triangle geometry on the CPU: positions and normals, indices grouped into sub-meshes (one material
+// each). GPU copies are made lazily by the renderer and refreshed whenever the version changes, so
+// meshes can be built and changed with no GL context.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+};
+
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    // Identifies this mesh for the GPU caches for the whole run (addresses can be reused).
+    std::uint64_t id() const { return id_; }
+    std::uint32_t version() const { return version_; }
+
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<SubMesh>& submeshes() const { return submeshes_; }
+    int submeshCount() const { return static_cast<int>(submeshes_.size()); }
+    const Bounds& bounds() const { return bounds_; }
+    bool empty() const { return indices_.empty(); }
+
+    // Replaces the geometry; the vectors keep their capacity, so dynamic meshes do not reallocate.
+    void assign(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices,
+                const std::vector<SubMesh>& submeshes);
+
+private:
+    std::uint64_t id_;
+    std::uint32_t version_ = 0;
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<SubMesh> submeshes_;
+    Bounds bounds_;
+};
+
+}  // namespace engine

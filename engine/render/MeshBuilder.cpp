@@ -1,0 +1,84 @@
+#include "engine/render/MeshBuilder.h"
+
+namespace engine {
+
+namespace {
+// Screen-front faces run counter-clockwise; in this left-handed world that is cross(c - a, b - a).
+Vector3 faceNormal(Vector3 a, Vector3 b, Vector3 c) { return cross(c - a, b - a); }
+}  // namespace
+
+void MeshBuilder::setSubmesh(int index) {
+    if (index < 0) index = 0;
+    if (static_cast<std::size_t>(index) >= submeshIndices_.size()) submeshIndices_.resize(index + 1);
+    submesh_ = index;
+}
+
+void MeshBuilder::setTransform(const Matrix4& localToMesh) {
+    transform_ = localToMesh;
+    normalTransform_ = localToMesh.inverse().transpose();
+}
+
+std::uint32_t MeshBuilder::vertex(Vector3 position, Vector3 normal) {
+    vertices_.push_back({transform_.multiplyPoint3x4(position), normalized(normalTransform_.multiplyVector(normal))});
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+void MeshBuilder::addIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward) {
+    const Vector3 n = faceNormal(vertices_[a].position, vertices_[b].position, vertices_[c].position);
+    const Vector3 worldOutward = normalTransform_.multiplyVector(outward);
+    auto& indices = current();
+    if (dot(n, worldOutward) >= 0) indices.insert(indices.end(), {a, b, c});
+    else indices.insert(indices.end(), {a, c, b});
+}
+
+void MeshBuilder::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward) {
+    addIndices(a, b, c, outward);
+}
+
+void MeshBuilder::triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward) {
+    const Vector3 ta = transform_.multiplyPoint3x4(a), tb = transform_.multiplyPoint3x4(b),
+                  tc = transform_.multiplyPoint3x4(c);
+    Vector3 n = normalized(faceNormal(ta, tb, tc));
+    if (n.sqrLength() == 0) return;  // degenerate: nothing to see
+    if (dot(n, normalTransform_.multiplyVector(outward)) < 0) n = -n;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.push_back({ta, n});
+    vertices_.push_back({tb, n});
+    vertices_.push_back({tc, n});
+    addIndices(first, first + 1, first + 2, outward);
+}
+
+void MeshBuilder::quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 outward) {
+    triangle(a, b, c, outward);
+    triangle(a, c, d, outward);
+}
+
+bool MeshBuilder::empty() const {
+    for (const auto& indices : submeshIndices_)
+        if (!indices.empty()) return false;
+    return true;
+}
+
+void MeshBuilder::buildInto(Mesh& mesh) const {
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> submeshes;
+    for (const auto& part : submeshIndices_) {
+        submeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(part.size())});
+        indices.insert(indices.end(), part.begin(), part.end());
+    }
+    mesh.assign(vertices_, indices, submeshes);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::build() const {
+    auto mesh = std::make_shared<Mesh>();
+    buildInto(*mesh);
+    return mesh;
+}
+
+void MeshBuilder::clear() {
+    vertices_.clear();
+    submeshIndices_.assign(1, {});
+    submesh_ = 0;
+}
+
+}  // namespace engine

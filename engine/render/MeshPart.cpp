@@ -1,0 +1,65 @@
+#include "engine/render/MeshPart.h"
+
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/render/MeshPrimitives.h"
+
+namespace engine {
+
+LANEWAY_ENUM(MeshPrimitive, {{"Box", 0}, {"BevelledBox", 1}, {"Cylinder", 2}, {"Sphere", 3}, {"Plane", 4}, {"Wedge", 5}});
+
+LANEWAY_STRUCT(MeshPart) {
+    t.field("primitive", &MeshPart::primitive);
+    t.field("size", &MeshPart::size);
+    t.field("position", &MeshPart::position);
+    t.field("rotation", &MeshPart::rotation);
+    t.field("submesh", &MeshPart::submesh);
+    t.field("bevel", &MeshPart::bevel);
+    t.field("segments", &MeshPart::segments);
+    t.field("taper", &MeshPart::taper);
+    t.field("smooth", &MeshPart::smooth);
+}
+
+namespace {
+
+void addPart(MeshBuilder& builder, const MeshPart& part) {
+    builder.setSubmesh(part.submesh);
+    builder.setTransform(Matrix4::trs(part.position, part.rotation, Vector3::one()));
+    switch (part.primitive) {
+    case MeshPrimitive::Box: addBox(builder, part.size); break;
+    case MeshPrimitive::BevelledBox: addBevelledBox(builder, part.size, part.bevel, part.segments, part.smooth); break;
+    case MeshPrimitive::Cylinder: addCylinder(builder, part.size, part.segments, part.taper, part.smooth); break;
+    case MeshPrimitive::Sphere: addSphere(builder, part.size, part.segments, part.smooth); break;
+    case MeshPrimitive::Plane: addPlane(builder, part.size); break;
+    case MeshPrimitive::Wedge: addWedge(builder, part.size); break;
+    }
+}
+
+std::string cacheKey(const std::vector<MeshPart>& parts) {
+    std::ostringstream key;
+    key.precision(9);
+    for (const MeshPart& p : parts)
+        key << static_cast<int>(p.primitive) << ' ' << p.size.x << ' ' << p.size.y << ' ' << p.size.z << ' '
+            << p.position.x << ' ' << p.position.y << ' ' << p.position.z << ' ' << p.rotation.x << ' ' << p.rotation.y
+            << ' ' << p.rotation.z << ' ' << p.rotation.w << ' ' << p.submesh << ' ' << p.bevel << ' ' << p.segments
+            << ' ' << p.taper << ' ' << p.smooth << ';';
+    return key.str();
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> meshFromParts(const std::vector<MeshPart>& parts) {
+    static std::unordered_map<std::string, std::weak_ptr<Mesh>> cache;
+    const std::string key = cacheKey(parts);
+    if (auto it = cache.find(key); it != cache.end())
+        if (auto mesh = it->second.lock()) return mesh;
+    MeshBuilder builder;
+    for (const MeshPart& part : parts) addPart(builder, part);
+    auto mesh = builder.build();
+    cache[key] = mesh;
+    return mesh;
+}
+
+}  // namespace engine

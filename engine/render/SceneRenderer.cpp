@@ -1,0 +1,207 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Light.h"
+#include "engine/render/ShaderSources.h"
+
+namespace engine {
+
+namespace {
+
+const Material& defaultMaterial() {
+    static const Material material = [] {
+        Material m("Default");
+        m.color = {0.8f, 0.8f, 0.8f, 1};
+        return m;
+    }();
+    return material;
+}
+
+Vector3 rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+void uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+// Fog never ends beyond the draw distance, so the far clip fades out instead of cutting off.
+Vector3 fogRange(const RenderSettings& settings, float drawDistance) {
+    const float end = std::min(settings.fogEnd, drawDistance);
+    const float start = std::min(settings.fogStart, end * 0.6f);
+    return {start, end, settings.fog ? 1.0f : 0.0f};
+}
+
+struct PixelRect {
+    int x, y, width, height;
+};
+
+PixelRect pixels(const Rect& viewport, int width, int height) {
+    const int x0 = std::clamp(static_cast<int>(viewport.x * width + 0.5f), 0, width);
+    const int y0 = std::clamp(static_cast<int>(viewport.y * height + 0.5f), 0, height);
+    const int x1 = std::clamp(static_cast<int>(viewport.xMax() * width + 0.5f), 0, width);
+    const int y1 = std::clamp(static_cast<int>(viewport.yMax() * height + 0.5f), 0, height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SceneRenderer::LitUniforms::LitUniforms(const ShaderProgram& p)
+    : viewProjection(p.uniform("uViewProjection")),
+      shadowMatrix(p.uniform("uShadowMatrix")),
+      colour(p.uniform("uColor")),
+      emission(p.uniform("uEmission")),
+      smoothness(p.uniform("uSmoothness")),
+      unlit(p.uniform("uUnlit")),
+      cameraPosition(p.uniform("uCameraPosition")),
+      sunDirection(p.uniform("uSunDirection")),
+      sunColour(p.uniform("uSunColor")),
+      ambientSky(p.uniform("uAmbientSky")),
+      ambientEquator(p.uniform("uAmbientEquator")),
+      ambientGround(p.uniform("uAmbientGround")),
+      fogColour(p.uniform("uFogColor")),
+      fogRange(p.uniform("uFogRange")),
+      shadowMode(p.uniform("uShadowMode")),
+      shadowTexel(p.uniform("uShadowTexel")),
+      shadowBias(p.uniform("uShadowBias")),
+      shadowDistance(p.uniform("uShadowDistance")),
+      shadowMap(p.uniform("uShadowMap")) {}
+
+SceneRenderer::SceneRenderer()
+    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      litUniforms_(lit_),
+      depthViewProjection_(depth_.uniform("uViewProjection")) {}
+
+void SceneRenderer::beginFrame(Scene& scene, long frame, int targetWidth, int targetHeight) {
+    frame_ = frame;
+    drawCalls_ = 0;
+    RenderWorld& world = renderWorld(scene);
+    planner_.place(world);
+    prepareLighting(world, scene, targetWidth, targetHeight);
+}
+
+void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight) {
+    lighting_ = Lighting{};
+    lighting_.towardsSun = normalized(lighting_.towardsSun);
+    const Light* sun = world.sun();
+    if (!sun) return;
+    lighting_.towardsSun = sun->towardsLight();
+    lighting_.sunColour = rgb(sun->color, sun->intensity);
+    const QualityLevel& quality = GraphicsQuality::current();
+    Camera* reference = Camera::main(scene);
+    if (!reference && !world.cameras.items().empty()) reference = world.cameras.items().front();
+    if (!sun->shadows || quality.shadowMapSize <= 0 || !reference) return;
+
+    const Rect vp = reference->viewport();
+    const float aspect = (vp.width * targetWidth) / std::max(vp.height * targetHeight, 1.0f);
+    const Matrix4 pose = reference->transform().renderLocalToWorld();
+    const Vector3 eye{pose(0, 3), pose(1, 3), pose(2, 3)};
+    const float distance = std::min(quality.shadowDistance, reference->drawDistance());
+    lighting_.shadows = true;
+    lighting_.shadowDistance = distance;
+    lighting_.shadowView = ShadowMap::fit(lighting_.towardsSun, eye, normalized(pose.multiplyVector(Vector3::forward())),
+                                          reference->fieldOfView, aspect, distance, quality.shadowMapSize);
+    shadowMap_.ensure(quality.shadowMapSize);
+    renderShadowMap(Frustum(lighting_.shadowView.viewProjection));
+}
+
+void SceneRenderer::renderShadowMap(const Frustum& sunView) {
+    planner_.queueShadowCasters(sunView, queue_);
+    shadowMap_.beginDrawing();
+    depth_.use();
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, lighting_.shadowView.viewProjection.m);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    queue_.submit(meshes_, frame_, [](const Material*) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    drawCalls_ += queue_.drawCalls();
+}
+
+void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye,
+                                     Vector3 fog) {
+    const LitUniforms& u = litUniforms_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, lighting_.shadowView.textureMatrix.m);
+    uniform3(u.cameraPosition, eye);
+    uniform3(u.sunDirection, lighting_.towardsSun);
+    uniform3(u.sunColour, lighting_.sunColour);
+    uniform3(u.ambientSky, rgb(settings.ambientSkyColor));
+    uniform3(u.ambientEquator, rgb(settings.ambientEquatorColor));
+    uniform3(u.ambientGround, rgb(settings.ambientGroundColor));
+    uniform3(u.fogColour, rgb(settings.fogColor));
+    uniform3(u.fogRange, fog);
+    const bool soft = GraphicsQuality::current().softShadows;
+    glUniform1i(u.shadowMode, lighting_.shadows ? (soft ? 2 : 1) : 0);
+    glUniform1f(u.shadowTexel, lighting_.shadowView.texel);
+    glUniform1f(u.shadowBias, lighting_.shadowView.depthBias);
+    glUniform1f(u.shadowDistance, lighting_.shadowDistance);
+    glUniform1i(u.shadowMap, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? shadowMap_.texture() : 0);
+}
+
+void SceneRenderer::applyMaterial(const Material* material) {
+    const Material& m = material ? *material : defaultMaterial();
+    const LitUniforms& u = litUniforms_;
+    glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
+    uniform3(u.emission, m.emission ? rgb(m.emissionColor) : Vector3::zero());
+    glUniform1f(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
+    glUniform1i(u.unlit, m.shader == MaterialShader::Lit ? 0 : 1);
+    if (m.doubleSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, int targetHeight) {
+    const PixelRect area = pixels(camera.viewport(), targetWidth, targetHeight);
+    if (area.width <= 0 || area.height <= 0) return;
+    RenderWorld& world = renderWorld(scene);
+    const RenderSettings& settings = world.settings;
+    const Matrix4 view = camera.viewMatrix();
+    const Matrix4 projection = camera.projectionMatrix(static_cast<float>(area.width) / area.height);
+    const Matrix4 viewProjection = projection * view;
+    const Matrix4 pose = camera.transform().renderLocalToWorld();
+    const Vector3 eye{pose(0, 3), pose(1, 3), pose(2, 3)};
+
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+    case CameraClear::Sky:
+    case CameraClear::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
+    }
+    // Mirrored views turn every triangle's winding round; flip what counts as the front to match.
+    glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
+    if (camera.clear == CameraClear::Sky) {
+        const Material* sky = settings.skyMaterial.operator->();
+        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour);
+    }
+
+    const Vector3 fog = fogRange(settings, camera.drawDistance());
+    planner_.queueCamera(camera, Frustum(viewProjection), eye, queue_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    lit_.use();
+    setSceneUniforms(settings, viewProjection, eye, fog);
+    queue_.submit(meshes_, frame_, [this](const Material* m) { applyMaterial(m); });
+    drawCalls_ += queue_.drawCalls();
+
+    const Vector3 right = normalized(pose.multiplyVector(Vector3::right())), up = normalized(pose.multiplyVector(Vector3::up()));
+    particles_.draw(world.particleSystems.items(), {viewProjection, eye, right, up, settings.fogColor, fog});
+    glFrontFace(GL_CCW);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::endFrame() { meshes_.collect(frame_); }
+
+}  // namespace engine

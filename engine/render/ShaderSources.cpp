@@ -1,0 +1,228 @@
+#include "engine/render/ShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec3 vShadowCoord;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Inverse-transpose of a rotation-and-scale matrix without an inverse: divide by the squared scales.
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / scale2);
+    vWorldPosition = world.xyz;
+    vShadowCoord = (uShadowMatrix * world).xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uSmoothness;
+uniform int uUnlit;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform vec3 uFogRange;
+uniform int uShadowMode;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+uniform float uShadowDistance;
+uniform sampler2DShadow uShadowMap;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec3 vShadowCoord;
+out vec4 fragColor;
+
+float sunVisibility(float facing, float viewDistance) {
+    if (uShadowMode == 0 || facing <= 0.0) return 1.0;
+    vec3 c = vShadowCoord;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    c.z -= uShadowBias * (1.0 + 2.0 * (1.0 - facing));
+    float lit = 0.0;
+    if (uShadowMode == 1) {
+        lit = texture(uShadowMap, c);
+    } else {
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                lit += texture(uShadowMap, c + vec3(float(x), float(y), 0.0) * uShadowTexel);
+        lit /= 9.0;
+    }
+    float fade = clamp((viewDistance - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0);
+    return mix(lit, 1.0, fade);
+}
+
+vec3 ambient(vec3 n) {
+    return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+}
+
+void main() {
+    vec3 toCamera = uCameraPosition - vWorldPosition;
+    float viewDistance = length(toCamera);
+    vec3 colour;
+    if (uUnlit != 0) {
+        colour = uColor.rgb + uEmission;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float facing = dot(n, uSunDirection);
+        float light = max(facing, 0.0) * sunVisibility(facing, viewDistance);
+        vec3 halfway = normalize(toCamera / max(viewDistance, 1e-4) + uSunDirection);
+        float shininess = mix(8.0, 160.0, uSmoothness);
+        float highlight = pow(max(dot(n, halfway), 0.0), shininess) * uSmoothness * light;
+        colour = uColor.rgb * (ambient(n) + uSunColor * light) + uSunColor * highlight + uEmission;
+    }
+    float fog = uFogRange.z * clamp((viewDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vScreen;
+void main() {
+    // One triangle that covers the screen, from the vertex number alone.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vScreen = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uCloudColor;
+uniform float uCloudiness;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+in vec2 vScreen;
+out vec4 fragColor;
+
+float hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
+float clouds(vec2 p) {
+    float sum = 0.0;
+    float amplitude = 0.5;
+    for (int octave = 0; octave < 4; ++octave) {
+        sum += amplitude * noise(p);
+        p = p * 2.03 + vec2(17.1, 9.7);
+        amplitude *= 0.5;
+    }
+    return sum / 0.9375;
+}
+
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float height = direction.y;
+    vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, sqrt(height)) : mix(uHorizon, uGround, sqrt(min(-height * 2.5, 1.0)));
+    float sun = max(dot(direction, uSunDirection), 0.0);
+    float clearSky = 1.0 - 0.85 * uCloudiness;
+    colour += uSunColor * (pow(sun, 600.0) * 3.0 + pow(sun, 10.0) * 0.2) * clearSky;
+    if (uCloudiness > 0.0 && height > 0.0) {
+        float density = clouds(direction.xz / (height + 0.12) * 1.6);
+        float cover = smoothstep(1.0 - uCloudiness, 1.25 - uCloudiness * 0.6, density);
+        vec3 cloud = uCloudColor * (0.72 + 0.28 * density) + uSunColor * pow(sun, 8.0) * 0.15;
+        colour = mix(colour, cloud, cover * smoothstep(0.0, 0.12, height));
+    }
+    fragColor = vec4(colour, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec3 aVelocity;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform float uStretch;
+out vec2 vCorner;
+out vec4 vColour;
+out float vDistance;
+void main() {
+    vec3 centre = aCentreSize.xyz;
+    float halfSize = aCentreSize.w * 0.5;
+    vec3 across = uCameraRight * halfSize;
+    vec3 along = uCameraUp * halfSize;
+    float speed = length(aVelocity);
+    if (uStretch > 0.0 && speed > 1e-4) {
+        vec3 axis = aVelocity / speed;
+        vec3 side = cross(axis, uCameraPosition - centre);
+        across = length(side) > 1e-5 ? normalize(side) * halfSize : across;
+        along = axis * (halfSize + speed * uStretch * 0.5);
+    }
+    vec3 world = centre + across * aCorner.x + along * aCorner.y;
+    vCorner = aCorner;
+    vColour = aColour;
+    vDistance = length(uCameraPosition - world);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+uniform int uAdditive;
+uniform vec3 uFogColor;
+uniform vec3 uFogRange;
+in vec2 vCorner;
+in vec4 vColour;
+in float vDistance;
+out vec4 fragColor;
+void main() {
+    float soft = 1.0 - smoothstep(0.35, 1.0, length(vCorner));
+    if (soft <= 0.0) discard;
+    float fog = uFogRange.z * clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    vec3 colour = uAdditive != 0 ? vColour.rgb * (1.0 - fog) : mix(vColour.rgb, uFogColor, fog);
+    fragColor = vec4(colour, vColour.a * soft);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,22 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+LANEWAY_COMPONENT(Canvas) {
+    t.field("referenceSize", &Canvas::referenceSize);
+    t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.field("sortOrder", &Canvas::sortOrder);
+}
+
+float Canvas::scaleFor(Vector2 screen) const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    const float widthRatio = std::log2(screen.x / referenceSize.x);
+    const float heightRatio = std::log2(screen.y / referenceSize.y);
+    return std::exp2(lerp(widthRatio, heightRatio, matchWidthOrHeight));
+}
+
+}  // namespace engine

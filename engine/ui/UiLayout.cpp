@@ -1,0 +1,58 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct Walk {
+    std::vector<UiElement>& out;
+    float scale;
+    bool record;
+
+    void visit(SceneObject& object, const Rect& parentRect, float alpha, bool blocks) {
+        if (!object.activeSelf() || object.isPendingDestroy()) return;
+        UiElement e;
+        e.object = &object;
+        e.rectTransform = object.getComponent<RectTransform>();
+        e.rect = e.rectTransform ? e.rectTransform->place(parentRect, scale) : parentRect;
+        e.scale = scale;
+        for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            alpha *= group->alpha;
+            blocks = blocks && group->blocksRaycasts;
+        }
+        e.alpha = alpha;
+        e.blocksRaycasts = blocks;
+        if (record && e.rectTransform) e.rectTransform->setLayoutResult(e.rect, scale);
+        out.push_back(e);
+        for (SceneObject* child : object.children()) visit(*child, e.rect, alpha, blocks);
+    }
+};
+
+bool insideAnotherCanvas(const Canvas& canvas) {
+    for (SceneObject* o = canvas.object().parent(); o; o = o->parent())
+        if (o->getComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screen, bool record) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : scene.findComponents<Canvas>())
+        if (!insideAnotherCanvas(*c)) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<UiElement> elements;
+    for (Canvas* canvas : roots) {
+        Walk walk{elements, canvas->scaleFor(screen), record};
+        walk.visit(canvas->object(), Canvas::screenRect(screen), 1, true);
+    }
+    return elements;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Lays out every canvas of a scene for a window size: the rectangle of each active widget object in
+// window pixels, with the alpha and the pointer blocking of the canvas groups above it, in drawing
+// order (canvases by sortOrder, then each tree depth first, parents before children).
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+struct UiElement {
+    SceneObject* object = nullptr;
+    RectTransform* rectTransform = nullptr;  // nullptr: fills its parent
+    Rect rect;
+    float scale = 1;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+// When `recordOnWidgets` is set, each RectTransform keeps its rectangle (the layout the pointer uses).
+std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screenPixels, bool recordOnWidgets);
+
+}  // namespace engine

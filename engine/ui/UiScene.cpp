@@ -1,0 +1,49 @@
+#include "engine/ui/UiScene.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+bool catchesPointer(const SceneObject& object) {
+    for (const Graphic* g : object.getComponents<Graphic>())
+        if (g->raycastTarget && g->isActiveAndEnabled()) return true;
+    return false;
+}
+}  // namespace
+
+void UiScene::relayout(Vector2 screen) {
+    screen_ = screen;
+    elements_ = layoutCanvases(scene_, screen, true);
+}
+
+void UiScene::update(const Input& input, float dt) {
+    relayout(input.screenSize());
+    router_.route(*this, input);
+    navigator_.navigate(*this, input, dt);
+    for (Selectable* s : scene_.findComponents<Selectable>()) s->updateTint(dt);
+}
+
+SceneObject* UiScene::hitTest(Vector2 p) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        const UiElement& e = *it;
+        if (!e.blocksRaycasts || !e.rect.contains(p) || !e.object->activeInHierarchy()) continue;
+        if (catchesPointer(*e.object)) return e.object;
+    }
+    return nullptr;
+}
+
+std::optional<Vector2> UiScene::touchPointOf(const SceneObject& object) const {
+    for (const UiElement& e : elements_)
+        if (e.object == &object) return e.rect.center();
+    return std::nullopt;
+}
+
+void UiScene::select(Selectable* selectable) {
+    if (selected_.get() == selectable) return;
+    if (selected_) selected_->markSelected(false);
+    selected_ = Ref<Selectable>(selectable);
+    if (selectable) selectable->markSelected(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiScene.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine, InputSystem& input) : engine_(engine), input_(input) { engine_.addService(*this); }
+
+UiSystem::~UiSystem() { engine_.removeService(*this); }
+
+void UiSystem::beginFrame() {
+    engine_.scene().service<UiScene>().update(input_.state(), engine_.time().unscaledDeltaTime());
+}
+
+}  // namespace engine

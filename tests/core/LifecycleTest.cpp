@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "tests/core/Recorder.h"
+
+using namespace engine;
+using test::Journal;
+using test::record;
+
+namespace {
+constexpr float kFrame = 0.02f;  // one physics step per frame
+
+Journal without(const Journal& journal, const std::string& callback) {
+    Journal out;
+    for (const auto& entry : journal)
+        if (entry.find("." + callback) == std::string::npos) out.push_back(entry);
+    return out;
+}
+}  // namespace
+
+TEST(Lifecycle, FirstFrameRunsCallbacksInFrameOrder) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    record(scene.createObject("A"), journal, "a");
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.start", "a.physics", "a.update", "a.late"}));
+}
+
+TEST(Lifecycle, ObjectCreatedInactiveIsCreatedWhenFirstActivated) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& parent = scene.createObject("Parent");
+    parent.setActive(false);
+    record(scene.createObject("Child", &parent), journal, "c");
+    engine.runFrame(kFrame);
+    EXPECT_TRUE(journal.empty());
+    parent.setActive(true);
+    EXPECT_EQ(journal, (Journal{"c.create", "c.enable"}));
+    parent.setActive(false);
+    parent.setActive(true);
+    EXPECT_EQ(without(journal, "x"), (Journal{"c.create", "c.enable", "c.disable", "c.enable"}));
+}
+
+TEST(Lifecycle, DisabledComponentIsCreatedButStartsOnlyWhenEnabled) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& object = scene.createObject("A");
+    object.setActive(false);
+    auto& recorder = record(object, journal, "a");
+    recorder.setEnabled(false);
+    object.setActive(true);
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.create"}));
+    recorder.setEnabled(true);
+    engine.runFrame(kFrame);
+    EXPECT_EQ(without(journal, "late"), (Journal{"a.create", "a.enable", "a.start", "a.physics", "a.update"}));
+}
+
+class Deactivator : public Component {
+public:
+    Ref<SceneObject> victim;
+    void onUpdate() override {
+        if (victim) victim->setActive(false);
+    }
+};
+
+TEST(Lifecycle, DeactivationDuringAFrameStopsLaterCallbacksAtOnce) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& victim = scene.createObject("Victim");
+    scene.createObject("Switch").addComponent<Deactivator>().victim = Ref<SceneObject>(victim);
+    record(victim, journal, "v");
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"v.create", "v.enable", "v.start", "v.physics", "v.disable"}));
+}
+
+TEST(Lifecycle, DestructionHappensAtTheEndOfTheFrameAndInvalidatesHandles) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& parent = scene.createObject("Parent");
+    SceneObject& child = scene.createObject("Child", &parent);
+    auto& recorder = record(child, journal, "c");
+    Ref<SceneObject> parentRef(parent), childRef(child);
+    Ref<test::Recorder> recorderRef(recorder);
+    engine.runFrame(kFrame);
+    journal.clear();
+
+    scene.destroy(parent);
+    EXPECT_TRUE(childRef) << "still alive until the end of the frame";
+    EXPECT_EQ(scene.find("Parent"), nullptr) << "but no longer found";
+    engine.runFrame(kFrame);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(journal, (Journal{"c.physics", "c.update", "c.late", "c.disable", "c.destroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST(Lifecycle, DelayedDestructionWaitsForScaledTime) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    Ref<SceneObject> object(scene.createObject("A"));
+    scene.destroy(*object, 0.1f);
+    for (int i = 0; i < 4; ++i) engine.runFrame(kFrame);
+    EXPECT_TRUE(object);
+    engine.runFrame(kFrame);
+    EXPECT_FALSE(object);
+}
+
+TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& object = scene.createObject("A");
+    auto& recorder = record(object, journal, "a");
+    engine.runFrame(kFrame);
+    scene.destroy(recorder);
+    engine.runFrame(kFrame);
+    EXPECT_EQ(object.getComponent<test::Recorder>(), nullptr);
+    EXPECT_TRUE(object.isAlive());
+    EXPECT_EQ(journal.back(), "a.destroy");
+}
+
+TEST(Lifecycle, ClosingASceneDestroysEverything) {
+    Journal journal;
+    Engine engine;
+    record(engine.createEmptyScene("One").createObject("A"), journal, "a");
+    engine.runFrame(kFrame);
+    engine.createEmptyScene("Two");
+    EXPECT_EQ(journal.back(), "a.destroy");
+    EXPECT_EQ(engine.scene().name(), "Two");
+}
+
+TEST(Transforms, ReparentingKeepsOrDropsTheWorldPose) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& parent = scene.createObject("Parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    SceneObject& child = scene.createObject("Child");
+    child.transform().setPosition({10, 0, 5});
+
+    child.setParent(&parent, true);
+    EXPECT_NEAR(child.transform().position().z, 5, 1e-4);
+    EXPECT_NEAR(child.transform().localPosition().x, -5, 1e-4) << "parent's forward is world +X";
+
+    child.setParent(nullptr, false);
+    EXPECT_NEAR(child.transform().position().x, -5, 1e-4);
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+TEST(Transforms, PoseVersionFollowsAncestors) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& parent = scene.createObject("Parent");
+    SceneObject& child = scene.createObject("Child", &parent);
+    auto before = child.transform().poseVersion();
+    parent.transform().setPosition({0, 1, 0});
+    EXPECT_NE(child.transform().poseVersion(), before);
+    EXPECT_NEAR(child.transform().position().y, 1, 1e-6);
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/content/AssetCatalog.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "tests/content/FixtureComponents.h"
+
+using namespace engine;
+
+class Scenarios : public ::testing::Test {
+protected:
+    Engine engine;
+    AssetCatalog catalog{std::filesystem::path(LANEWAY_TEST_FIXTURES) / "assets"};
+    std::ostringstream out;
+    void SetUp() override { catalog.install(engine); }
+    ScenarioResult run(const std::string& script) {
+        out.str("");
+        return ScenarioRunner(engine, out).runText(script, "test");
+    }
+};
+
+TEST_F(Scenarios, ExpectationsThatHoldPass) {
+    EXPECT_EQ(run("load Spinning\n"
+                  "frames 2   # a comment\n"
+                  "expect-field Counter ConeCounter conesAtCreation == 4\n"
+                  "expect-field Rig Pointer speed ~= 2.5\n"
+                  "expect-field Rig Pointer target == \"Rig/Arm/Hand\"\n"
+                  "call Sign Label SetText \"Lap 2\"\n"
+                  "call Sign Label Click\n"
+                  "expect-text Sign \"Lap 2\"\n"
+                  "expect-field Sign Label clicks >= 1\n"
+                  "echo done\n"),
+              ScenarioResult::Passed)
+        << out.str();
+    EXPECT_NE(out.str().find("done"), std::string::npos);
+}
+
+TEST_F(Scenarios, AFailedExpectationStopsTheRunAndSaysWhatWasSeen) {
+    EXPECT_EQ(run("load Spinning\nexpect-field Rig Pointer speed > 3\necho unreachable\n"), ScenarioResult::Failed);
+    EXPECT_NE(out.str().find("test:2: failed"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("speed is 2.5"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("unreachable"), std::string::npos);
+}
+
+TEST_F(Scenarios, MalformedScriptsAreRejectedBeforeAnythingRuns) {
+    struct Case {
+        const char* script;
+        const char* problem;
+    } cases[] = {{"echo start\nteleport Car\n", "unknown command"},
+                 {"frames\n", "usage: frames N"},
+                 {"expect-text Sign \"unclosed\n", "not closed"},
+                 {"load Tiny\nwait soon\n", "SECONDS"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.script), ScenarioResult::Malformed) << c.script;
+        EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
+    }
+    run("echo start\nteleport Car\n");
+    EXPECT_EQ(out.str().find("start\n"), std::string::npos) << "nothing ran";
+}
+
+TEST_F(Scenarios, SplittingHonoursQuotesAndEscapes) {
+    std::vector<std::string> words;
+    std::string problem;
+    ASSERT_TRUE(splitScenarioLine(R"(expect-text "Speed Text" "say \"hi\"" # note)", words, problem));
+    EXPECT_EQ(words, (std::vector<std::string>{"expect-text", "Speed Text", "say \"hi\""}));
+}
+
+TEST_F(Scenarios, PreferencesAreWrittenAndCheckedWithTheirTypes) {
+    installPreferences(std::make_unique<PreferenceStore>());
+    EXPECT_EQ(run("set-pref Currency int 70000\n"
+                  "set-pref Volume float 0.5\n"
+                  "set-pref \"Game Mode\" string \"SINGLE PLAYER\"\n"
+                  "expect-pref Currency >= 70000\n"
+                  "expect-pref Volume < 0.75\n"
+                  "expect-pref \"Game Mode\" == \"SINGLE PLAYER\"\n"),
+              ScenarioResult::Passed)
+        << out.str();
+    EXPECT_EQ(preferences().getInt("Currency"), 70000);
+    EXPECT_EQ(run("expect-pref Missing == 1\n"), ScenarioResult::Failed);
+    EXPECT_EQ(run("set-pref Currency int lots\n"), ScenarioResult::Malformed);
+    EXPECT_EQ(run("set-pref Currency double 1\n"), ScenarioResult::Malformed);
+    installPreferences(nullptr);
+}
