@@ -1,0 +1,45 @@
+#pragma once
+// Gathers the hits of one ray through the Bullet world, filtered by layer mask and trigger rule,
+// per collider (the colliders of a body's compound may sit on different layers).
+#include <optional>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include "engine/core/Layers.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+public:
+    RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers, bool nearestOnly,
+                 const Rigidbody* ignore);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
+
+    // The nearest hit, when only that was asked for.
+    const std::optional<RaycastHit>& nearest() const { return nearest_; }
+    // Every hit, nearest first, when all were asked for.
+    std::vector<RaycastHit>& all();
+    // Casts this ray against one object (for many short rays among objects found once).
+    void castAgainst(const btCollisionObject& object);
+
+private:
+    bool accepts(const Collider& collider) const;
+    void castAgainstPlane(const btCollisionObject& object);
+
+    btVector3 from_;
+    btVector3 to_;
+    LayerMask mask_;
+    QueryTriggers triggers_;
+    bool nearestOnly_;
+    const Rigidbody* ignore_;
+    std::optional<RaycastHit> nearest_;
+    std::vector<RaycastHit> all_;
+};
+
+}  // namespace engine

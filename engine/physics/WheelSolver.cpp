@@ -1,0 +1,260 @@
+#include "engine/physics/WheelSolver.h"
+
+#include <cmath>
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/MathUtil.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCollector.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Wheel.h"
+
+namespace engine {
+namespace {
+using bullet::fromBt;
+using bullet::toBt;
+
+// Passes over the tyres of one body; they share the body, so each pass refines the others.
+constexpr int kIterations = 4;
+// Slip is measured against at least this ground speed, so it stays finite when nearly stopped.
+constexpr float kSlipFloorSpeed = 1.0f;
+// Torque inputs are capped here (a "locked" handbrake may be given as the largest float).
+constexpr float kMaxTorque = 1e9f;
+// A wheel spinning in the air or on the spot stops gaining speed at this tyre surface speed.
+constexpr float kMaxSurfaceSpeed = 200.0f;
+
+float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+float limitedTorque(float torque) { return clamp(finiteOrZero(torque), -kMaxTorque, kMaxTorque); }
+float radiusOf(const Wheel& wheel) { return std::fmax(0.01f, finiteOrZero(wheel.radius)); }
+float travelOf(const Wheel& wheel) { return std::fmax(0.0f, finiteOrZero(wheel.suspensionDistance)); }
+float spinInertiaOf(const Wheel& wheel) {
+    const float r = radiusOf(wheel);
+    return std::fmax(1e-3f, 0.5f * std::fmax(0.0f, finiteOrZero(wheel.mass)) * r * r);
+}
+float brakeLimitOf(const Wheel& wheel, float dt) {
+    return (std::fmax(0.0f, limitedTorque(wheel.brakeTorque)) + std::fmax(0.0f, finiteOrZero(wheel.dampingRate))) * dt;
+}
+float massOf(const btRigidBody& body) { return body.getInvMass() > 0 ? 1 / body.getInvMass() : 0; }
+float capSpin(float spin, float radius) {
+    const float most = kMaxSurfaceSpeed / radius;
+    return std::isfinite(spin) ? clamp(spin, -most, most) : 0.0f;
+}
+
+// Angular momentum left after a brake that can absorb up to `limit` of it, never reversing it.
+float braked(float momentum, float limit) {
+    return std::fabs(momentum) <= limit ? 0.0f : momentum - std::copysign(limit, momentum);
+}
+
+// Shrinks (x, y) onto the friction ellipse with these half axes.
+void clampToEllipse(float& x, float& y, float capX, float capY) {
+    if (capX <= 0) x = 0;
+    if (capY <= 0) y = 0;
+    const float q = (capX > 0 ? (x / capX) * (x / capX) : 0) + (capY > 0 ? (y / capY) * (y / capY) : 0);
+    if (q <= 1) return;
+    const float s = 1 / std::sqrt(q);
+    x *= s;
+    y *= s;
+}
+struct WheelRay {
+    Vector3 from;
+    Vector3 to;
+};
+
+WheelRay rayOf(const Wheel& wheel) {
+    const Transform& t = wheel.transform();
+    const Vector3 from = t.transformPoint(wheel.center);
+    return {from, from - t.up() * (travelOf(wheel) + radiusOf(wheel))};
+}
+
+RayCollector wheelRayCollector(const Rigidbody& body, Vector3 from, Vector3 to) {
+    return RayCollector(toBt(from), toBt(to), collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
+}
+}  // namespace
+
+void WheelSolver::solve(Rigidbody& rigidbody) {
+    btRigidBody& body = *rigidbody.state_->body;
+    contacts_.clear();
+    gatherGround(rigidbody);
+    for (Wheel* wheel : rigidbody.state_->wheels) {
+        Contact contact{};
+        contact.wheel = wheel;
+        if (!body.isStaticOrKinematicObject() && probe(*wheel, contact)) contacts_.push_back(contact);
+        else spinFree(*wheel);
+    }
+    if (contacts_.empty()) return;
+    body.activate();
+    const float massShare = massOf(body) / static_cast<float>(contacts_.size());
+    for (Contact& contact : contacts_) suspend(contact, body, massShare);
+
+    // Solve against the velocity at the end of the step, then take out again what Bullet will add.
+    const btVector3 linearAhead =
+        (body.getGravity() + body.getTotalForce() * body.getInvMass()) * body.getLinearFactor() * dt_;
+    const btVector3 angularAhead = (body.getInvInertiaTensorWorld() * body.getTotalTorque()) * body.getAngularFactor() * dt_;
+    body.setLinearVelocity(body.getLinearVelocity() + linearAhead);
+    body.setAngularVelocity(body.getAngularVelocity() + angularAhead);
+    for (Contact& contact : contacts_) prepareFriction(contact, body);
+    for (int i = 0; i < kIterations; ++i)
+        for (Contact& contact : contacts_) solveTyre(contact, body);
+    for (Contact& contact : contacts_) finish(contact, body);
+    body.setLinearVelocity(body.getLinearVelocity() - linearAhead);
+    body.setAngularVelocity(body.getAngularVelocity() - angularAhead);
+}
+
+void WheelSolver::gatherGround(const Rigidbody& body) {
+    ground_.clear();
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
+    for (const Wheel* wheel : body.state_->wheels) {
+        const WheelRay ray = rayOf(*wheel);
+        for (Vector3 end : {ray.from, ray.to}) {
+            low.setMin(toBt(end));
+            high.setMax(toBt(end));
+        }
+    }
+    struct Gather : btBroadphaseAabbCallback {
+        Gather(const RayCollector& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+                out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        const RayCollector& filter;
+        std::vector<const btCollisionObject*>& out;
+    };
+    const RayCollector filter = wheelRayCollector(body, {}, {});
+    Gather gather(filter, ground_);
+    world_.world_->getBroadphase()->aabbTest(low, high, gather);
+}
+
+bool WheelSolver::probe(Wheel& wheel, Contact& contact) {
+    const WheelRay ray = rayOf(wheel);
+    RayCollector collector = wheelRayCollector(*wheel.body_, ray.from, ray.to);
+    for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
+    if (!collector.nearest()) return false;
+    const RaycastHit& hit = *collector.nearest();
+    const float travel = travelOf(wheel);
+    // Past full compression the tyre itself squashes and the spring keeps pushing harder.
+    contact.load = travel + radiusOf(wheel) - hit.distance;
+    contact.point = toBt(hit.point);
+    contact.normal = toBt(hit.normal);
+    contact.ground = hit.rigidbody && hit.rigidbody->state_ ? hit.rigidbody->state_->body.get() : nullptr;
+    wheel.compression_ = clamp(contact.load, 0.0f, travel);
+    wheel.grounded_ = true;
+    const WheelHit last = wheel.hit_;
+    wheel.hit_ = WheelHit{hit.point, hit.normal, {}, {}, 0, last.forwardSlip, last.sidewaysSlip, hit.collider};
+    return true;
+}
+
+btVector3 WheelSolver::relativeVelocity(const Contact& contact, const btRigidBody& body) const {
+    btVector3 v = body.getVelocityInLocalPoint(contact.point - body.getCenterOfMassPosition());
+    if (contact.ground) v -= contact.ground->getVelocityInLocalPoint(contact.point - contact.ground->getCenterOfMassPosition());
+    return v;
+}
+
+void WheelSolver::push(Contact& contact, btRigidBody& body, const btVector3& impulse) {
+    body.applyImpulse(impulse, contact.point - body.getCenterOfMassPosition());
+    if (contact.ground && !contact.ground->isStaticOrKinematicObject()) {
+        contact.ground->applyImpulse(-impulse, contact.point - contact.ground->getCenterOfMassPosition());
+        contact.ground->activate();
+    }
+}
+
+void WheelSolver::suspend(Contact& contact, btRigidBody& body, float massShare) {
+    const Wheel& wheel = *contact.wheel;
+    const SuspensionSpring& s = wheel.suspensionSpring;
+    const float compression = contact.load;
+    const float compressionSpeed = -relativeVelocity(contact, body).dot(toBt(wheel.transform().up()));
+    const float springForce = finiteOrZero(s.spring) * (compression - finiteOrZero(s.targetPosition) * travelOf(wheel));
+    // A damper stiffer than the step can carry would overshoot; it may at most stop the motion.
+    const float damperLimit = massShare * std::fabs(compressionSpeed) / dt_;
+    const float damperForce = clamp(finiteOrZero(s.damper) * compressionSpeed, -damperLimit, damperLimit);
+    const float force = finiteOrZero(std::fmax(0.0f, springForce + damperForce));
+    contact.load = force;
+    push(contact, body, contact.normal * (force * dt_));
+}
+
+void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
+    Wheel& wheel = *contact.wheel;
+    const Quaternion steered = wheel.transform().rotation() * Quaternion::euler(0, finiteOrZero(wheel.steerAngle), 0);
+    const btVector3 heading = toBt(steered * Vector3::forward());
+    btVector3 forward = heading - contact.normal * heading.dot(contact.normal);
+    contact.inertia = spinInertiaOf(wheel);
+    contact.spinBefore = wheel.spinRadiansPerSecond_ + limitedTorque(wheel.motorTorque) * dt_ / contact.inertia;
+    contact.brakeLimit = brakeLimitOf(wheel, dt_);
+    if (forward.length2() < 1e-6f) return;  // the tyre faces into the ground: no grip
+    forward.normalize();
+    contact.forward = forward;
+    contact.side = contact.normal.cross(forward);
+    auto denominator = [&](const btVector3& direction) {
+        float k = body.computeImpulseDenominator(contact.point, direction);
+        if (contact.ground) k += contact.ground->computeImpulseDenominator(contact.point, direction);
+        return k;
+    };
+    contact.forwardDenominator = denominator(contact.forward);
+    contact.sideDenominator = denominator(contact.side);
+    if (contact.forwardDenominator < 1e-9f || contact.sideDenominator < 1e-9f) return;  // nothing can move
+    contact.forwardCap = contact.load * wheel.forwardFriction.grip(wheel.hit_.forwardSlip) * dt_;
+    contact.sideCap = contact.load * wheel.sidewaysFriction.grip(wheel.hit_.sidewaysSlip) * dt_;
+}
+
+float WheelSolver::spinAfter(const Contact& contact, float forwardImpulse) const {
+    const float momentum = contact.spinBefore * contact.inertia - forwardImpulse * radiusOf(*contact.wheel);
+    return braked(momentum, contact.brakeLimit) / contact.inertia;
+}
+
+void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
+    if (contact.forwardCap <= 0 && contact.sideCap <= 0) return;
+    const btVector3 v = relativeVelocity(contact, body);
+    const float r = radiusOf(*contact.wheel);
+    const float inertia = contact.inertia;
+    const float k = contact.forwardDenominator;
+    // Contact speed along the tyre without this tyre's own push; the push x then adds x * k.
+    const float others = v.dot(contact.forward) - contact.forwardImpulse * k;
+    // The push that lets the tyre roll with the ground: with the wheel held by its brake if the brake
+    // can hold it, otherwise with the wheel turning against the brake's full torque.
+    const float momentum = contact.spinBefore * inertia;
+    const float heldFrom = (momentum - contact.brakeLimit) / r;
+    const float heldTo = (momentum + contact.brakeLimit) / r;
+    float x = -others / k;
+    if (x < heldFrom) x = ((momentum - contact.brakeLimit) * r / inertia - others) / (r * r / inertia + k);
+    else if (x > heldTo) x = ((momentum + contact.brakeLimit) * r / inertia - others) / (r * r / inertia + k);
+    float y = contact.sideImpulse - v.dot(contact.side) / contact.sideDenominator;
+    clampToEllipse(x, y, contact.forwardCap, contact.sideCap);
+    push(contact, body, contact.forward * (x - contact.forwardImpulse) + contact.side * (y - contact.sideImpulse));
+    contact.forwardImpulse = x;
+    contact.sideImpulse = y;
+}
+
+void WheelSolver::finish(Contact& contact, btRigidBody& body) {
+    Wheel& wheel = *contact.wheel;
+    const float r = radiusOf(wheel);
+    const float spin = capSpin(spinAfter(contact, contact.forwardImpulse), r);
+    const btVector3 v = relativeVelocity(contact, body);
+    const float along = v.dot(contact.forward);
+    const float scale = std::fmax(std::fabs(along), kSlipFloorSpeed);
+    wheel.spinRadiansPerSecond_ = spin;
+    wheel.spinAngleDegrees_ = wrapAngle360(wheel.spinAngleDegrees_ + spin * dt_ * kRad2Deg);
+    wheel.hit_.forwardDir = fromBt(contact.forward);
+    wheel.hit_.sidewaysDir = fromBt(contact.side);
+    wheel.hit_.force = contact.load;
+    wheel.hit_.forwardSlip = finiteOrZero((spin * r - along) / scale);
+    wheel.hit_.sidewaysSlip = finiteOrZero(v.dot(contact.side) / scale);
+}
+
+void WheelSolver::spinFree(Wheel& wheel) {
+    wheel.grounded_ = false;
+    wheel.hit_ = {};
+    wheel.compression_ = 0;
+    const float inertia = spinInertiaOf(wheel);
+    const float momentum = wheel.spinRadiansPerSecond_ * inertia + limitedTorque(wheel.motorTorque) * dt_;
+    const float spin = capSpin(braked(momentum, brakeLimitOf(wheel, dt_)) / inertia, radiusOf(wheel));
+    wheel.spinRadiansPerSecond_ = spin;
+    wheel.spinAngleDegrees_ = wrapAngle360(wheel.spinAngleDegrees_ + spin * dt_ * kRad2Deg);
+}
+
+}  // namespace engine
