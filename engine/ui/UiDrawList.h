@@ -1,6 +1,10 @@
 #pragma once
 // The triangles of one frame's user interface in window pixels, grouped into runs that share a
 // texture. Widgets append to it; the overlay pass hands it to the GPU in one go.
+//
+// Every quad also carries its own rectangle (unrotated, centred on the quad) so the fragment shader
+// can cut rounded corners and anti-alias the edges from a distance field. The triangles reach a pixel
+// (plus the soft edge) beyond the rectangle, so edge pixels that are only partly covered are drawn too.
 #include <array>
 #include <vector>
 
@@ -12,9 +16,21 @@
 namespace engine {
 
 struct UiVertex {
-    Vector2 position;
+    Vector2 position;  // window pixels
     Vector2 uv;
     Color color;
+    Vector2 local;     // from the rectangle's centre, before rotation (pixels)
+    Vector2 halfSize;  // of the rectangle (pixels)
+    float cornerRadius = 0;
+    float softness = 0;
+};
+
+// How a quad's rectangle is cut and turned; all lengths in window pixels.
+struct UiQuadShape {
+    float cornerRadius = 0;  // clamped to half the shorter side
+    float softness = 0;      // width of a blurred edge (soft shadows); 0 is a crisp anti-aliased edge
+    float rotation = 0;      // degrees clockwise about the pivot
+    Vector2 pivot;
 };
 
 struct UiDrawRun {
@@ -25,16 +41,16 @@ struct UiDrawRun {
 
 class UiDrawList {
 public:
-    // A rectangle, turned `rotation` degrees clockwise about `pivot` (window pixels).
-    void addRect(const Rect& rect, const Rect& uv, Color color, const UiTextureSource* texture, float rotation = 0,
-                 Vector2 pivot = {});
+    // Nothing is added for an empty rectangle.
+    void addRect(const Rect& rect, const Rect& uv, Color color, const UiTextureSource* texture,
+                 const UiQuadShape& shape = {});
     void clear();
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiDrawRun>& runs() const { return runs_; }
 
 private:
-    void addQuad(const std::array<Vector2, 4>& corners, const Rect& uv, Color color, const UiTextureSource* texture);
+    void appendRun(const UiTextureSource* texture);
 
     std::vector<UiVertex> vertices_;
     std::vector<UiDrawRun> runs_;
