@@ -37,14 +37,18 @@ void UiDrawList::addRect(const Rect& r, const Rect& uv, Color color, const UiTex
         const Vector2 local{sign.x * (half.x + grow), sign.y * (half.y + grow)};
         // The picture keeps its place on the rectangle: the grown border samples beyond its edges.
         const Vector2 t{uv.x + (local.x + half.x) / r.width * uv.width, uv.y + (local.y + half.y) / r.height * uv.height};
-        vertices_.push_back({turn(centre + local), t, color, local, half, radius, softness});
+        vertices_.push_back({turn(centre + local), t, color, local, half, radius, softness, texture ? 1.0f : 0.0f});
     }
     runs_.back().vertexCount += 6;
 }
 
 void UiDrawList::appendRun(const UiTextureSource* texture) {
-    if (runs_.empty() || runs_.back().texture != texture)
-        runs_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+    if (!runs_.empty() && (!texture || runs_.back().texture == texture)) return;
+    if (!runs_.empty() && !runs_.back().texture) {
+        runs_.back().texture = texture;
+        return;
+    }
+    runs_.push_back({texture, static_cast<int>(vertices_.size()), 0});
 }
 
 void UiDrawList::clear() {

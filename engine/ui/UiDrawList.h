@@ -1,6 +1,8 @@
 #pragma once
 // The triangles of one frame's user interface in window pixels, grouped into runs that share a
-// texture. Widgets append to it; the overlay pass hands it to the GPU in one go.
+// texture. Widgets append to it; the overlay pass hands it to the GPU in one go, one draw call per
+// run. Plain-colour quads ignore the texture, so they join whatever run is open: a menu of buttons
+// and labels is one run per font, not two per button.
 //
 // Every quad also carries its own rectangle (unrotated, centred on the quad) so the fragment shader
 // can cut rounded corners and anti-alias the edges from a distance field. The triangles reach a pixel
@@ -23,6 +25,7 @@ struct UiVertex {
     Vector2 halfSize;  // of the rectangle (pixels)
     float cornerRadius = 0;
     float softness = 0;
+    float textured = 0;  // 1: colour x texture; 0: plain colour
 };
 
 // How a quad's rectangle is cut and turned; all lengths in window pixels.
@@ -34,7 +37,7 @@ struct UiQuadShape {
 };
 
 struct UiDrawRun {
-    const UiTextureSource* texture = nullptr;  // nullptr: plain colour
+    const UiTextureSource* texture = nullptr;  // nullptr: plain colours only
     int firstVertex = 0;
     int vertexCount = 0;
 };

@@ -15,13 +15,16 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aShape;
+layout(location = 5) in float aTextured;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec4 vShape;
+out float vTextured;
 void main() {
     vUv = aUv;
+    vTextured = aTextured;
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
@@ -36,6 +39,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
+in float vTextured;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -43,7 +47,7 @@ void main() {
     vec2 q = abs(vLocal) - vShape.xy + radius;
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float coverage = clamp(0.5 - distance / (vShape.w + 1.0), 0.0, 1.0);
-    vec4 colour = vColor * texture(uTexture, vUv);
+    vec4 colour = vColor * mix(vec4(1.0), texture(uTexture, vUv), vTextured);
     fragColor = vec4(colour.rgb, colour.a * coverage);
 }
 )";
@@ -73,6 +77,7 @@ UiRenderer::UiRenderer()
     floatAttribute(2, 4, offsetof(UiVertex, color));
     floatAttribute(3, 2, offsetof(UiVertex, local));
     floatAttribute(4, 4, offsetof(UiVertex, halfSize));
+    floatAttribute(5, 1, offsetof(UiVertex, textured));
     glBindVertexArray(0);
 }
 

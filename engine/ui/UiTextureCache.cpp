@@ -4,15 +4,8 @@
 
 namespace engine {
 
-UiTextureCache::UiTextureCache() : white_(create(false)) {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-}
-
 UiTextureCache::~UiTextureCache() {
     for (auto& [serial, entry] : textures_) glDeleteTextures(1, &entry.texture);
-    glDeleteTextures(1, &white_);
 }
 
 unsigned UiTextureCache::create(bool coverage) {
@@ -43,7 +36,7 @@ void UiTextureCache::upload(const UiTextureSource& source) {
 
 void UiTextureCache::bind(const UiTextureSource* source, long frame) {
     if (!source) {
-        glBindTexture(GL_TEXTURE_2D, white_);
+        glBindTexture(GL_TEXTURE_2D, 0);
         return;
     }
     auto [it, added] = textures_.try_emplace(source->serial());

@@ -2,7 +2,7 @@
 // GPU copies of the user interface's textures for one GL context, known by the source's serial
 // number (a picture that died can never be mistaken for a new one at its address) and uploaded again
 // when the source's version changes. Coverage textures (the glyph atlas) read as white with the
-// coverage as alpha; plain-colour quads sample a white pixel. Copies unused for a while are freed.
+// coverage as alpha. Copies unused for a while are freed.
 #include <cstdint>
 #include <unordered_map>
 
@@ -12,12 +12,12 @@ namespace engine {
 
 class UiTextureCache {
 public:
-    UiTextureCache();
+    UiTextureCache() = default;
     ~UiTextureCache();
     UiTextureCache(const UiTextureCache&) = delete;
     UiTextureCache& operator=(const UiTextureCache&) = delete;
 
-    // Binds the source's texture (the white pixel for nullptr) to the active unit.
+    // Binds the source's texture (none for nullptr) to the active unit.
     void bind(const UiTextureSource* source, long frame);
     // Frees the copies not drawn since frame - keepFrames.
     void collect(long frame, long keepFrames = 300);
@@ -33,7 +33,6 @@ private:
     static void upload(const UiTextureSource& source);
 
     std::unordered_map<std::uint64_t, Entry> textures_;
-    unsigned white_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -104,4 +106,19 @@ TEST_F(Paint, TheTexturedBorderSamplesBeyondThePicturesEdgesInProportion) {
     EXPECT_FLOAT_EQ(list.vertices()[0].uv.y, -0.05f);
     list.addRect({0, 0, 0, 20}, {0, 0, 1, 1}, Color::white(), nullptr);
     EXPECT_EQ(list.vertices().size(), 6u);
+}
+
+TEST_F(Paint, PlainQuadsJoinTheOpenRunSoOnlyATextureChangeStartsANewOne) {
+    const UiPicture atlas(1, 1, {255, 255, 255, 255}), picture(1, 1, {255, 0, 0, 255});
+    UiDrawList list;
+    const Rect r{0, 0, 10, 10}, uv{0, 0, 1, 1};
+    const std::vector<const UiTextureSource*> textures{nullptr, &atlas, nullptr, &atlas, &picture, nullptr};
+    for (const UiTextureSource* texture : textures) list.addRect(r, uv, Color::white(), texture);
+    ASSERT_EQ(list.runs().size(), 2u);
+    EXPECT_EQ(list.runs()[0].texture, &atlas);
+    EXPECT_EQ(list.runs()[0].vertexCount, 24);
+    EXPECT_EQ(list.runs()[1].texture, &picture);
+    EXPECT_EQ(list.runs()[1].firstVertex, 24);
+    EXPECT_EQ(list.vertices()[0].textured, 0);
+    EXPECT_EQ(list.vertices()[6].textured, 1);
 }
