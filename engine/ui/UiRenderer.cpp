@@ -45,8 +45,8 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     float radius = vShape.z;
     vec2 q = abs(vLocal) - vShape.xy + radius;
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    float coverage = clamp(0.5 - distance / (vShape.w + 1.0), 0.0, 1.0);
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float coverage = clamp(0.5 - outside / (vShape.w + 1.0), 0.0, 1.0);
     vec4 colour = vColor * mix(vec4(1.0), texture(uTexture, vUv), vTextured);
     fragColor = vec4(colour.rgb, colour.a * coverage);
 }
