@@ -10,6 +10,7 @@
 namespace engine {
 
 namespace {
+// Renderers whose context went away unannounced (a display closed without its render service).
 // Never destroyed: destroying them would call GL, and their contexts are gone.
 std::vector<std::unique_ptr<UiRenderer>>& orphanedRenderers() {
     static auto* orphans = new std::vector<std::unique_ptr<UiRenderer>>();
@@ -22,6 +23,10 @@ UiOverlayPass::~UiOverlayPass() { letGoOfRenderer(); }
 void UiOverlayPass::letGoOfRenderer() {
     if (renderer_ && currentGlContext() != rendererContext_) orphanedRenderers().push_back(std::move(renderer_));
     renderer_.reset();
+}
+
+void UiOverlayPass::contextClosing() {
+    if (renderer_ && currentGlContext() == rendererContext_) renderer_.reset();
 }
 
 UiRenderer* UiOverlayPass::rendererForCurrentContext() {

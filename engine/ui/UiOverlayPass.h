@@ -23,6 +23,7 @@ public:
     UiOverlayPass& operator=(const UiOverlayPass&) = delete;
 
     void drawOverlay(Scene& scene, int width, int height) override;
+    void contextClosing() override;
 
     // What the last draw drew (one draw call per run).
     const UiDrawList& lastDrawList() const { return list_; }
