@@ -113,7 +113,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
       pairFilter_(std::make_unique<PairFilter>()),
-      reporter_(std::make_unique<ContactReporter>()) {
+      reporter_(std::make_unique<ContactReporter>()),
+      wheelSolver_(std::make_unique<WheelSolver>(*this)) {
     world_->setGravity(toBt(gravity_));
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
@@ -480,9 +481,8 @@ void PhysicsWorld::syncFromTransforms() {
 }
 
 void PhysicsWorld::driveWheels(float dt) {
-    WheelSolver solver(*this, dt);
     for (Rigidbody* body : bodies_)
-        if (body->state_->body && !body->state_->wheels.empty()) solver.solve(*body);
+        if (body->state_->body && !body->state_->wheels.empty()) wheelSolver_->solve(*body, dt);
 }
 
 void PhysicsWorld::writeBackBody(Rigidbody& body) {

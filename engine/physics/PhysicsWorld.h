@@ -30,6 +30,7 @@ class Collider;
 class Rigidbody;
 class Wheel;
 class ContactReporter;
+class WheelSolver;
 
 class PhysicsWorld : public SceneService {
 public:
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<ContactReporter> reporter_;
+    std::unique_ptr<WheelSolver> wheelSolver_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;
