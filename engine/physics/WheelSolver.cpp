@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "engine/core/SceneObject.h"
@@ -73,10 +74,12 @@ void WheelSolver::solve(Rigidbody& rigidbody, float dt) {
     gatherGround(rigidbody);
     const std::vector<Wheel*>& wheels = rigidbody.state_->wheels;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
-        Contact contact{};
+        Contact& contact = contacts_.emplace_back();
         contact.wheel = wheels[i];
-        if (!body.isStaticOrKinematicObject() && probe(*wheels[i], placements_[i], contact)) contacts_.push_back(contact);
-        else spinFree(*wheels[i]);
+        if (body.isStaticOrKinematicObject() || !probe(*wheels[i], placements_[i], contact)) {
+            contacts_.pop_back();
+            spinFree(*wheels[i]);
+        }
     }
     if (contacts_.empty()) return;
     body.activate();
@@ -126,19 +129,20 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
             low.setMin(end);
             high.setMax(end);
         }
-    struct Gather : btBroadphaseAabbCallback {
+    // Bullet's own aabbTest allocates its traversal stack on every call; this one is kept.
+    struct Gather : btDbvt::ICollide {
         Gather(const RayCollector& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
-                out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return true;
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (filter.needsCollision(proxy)) out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
         const RayCollector& filter;
         std::vector<const btCollisionObject*>& out;
     };
     const RayCollector filter = wheelRayCollector(body, low, high);
     Gather gather(filter, ground_);
-    world_.world_->getBroadphase()->aabbTest(low, high, gather);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+    for (btDbvt& set : world_.broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, gather);
 }
 
 bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {

@@ -14,6 +14,7 @@
 // tyre direction keeps what a unit impulse does to the bodies, so the passes are a few dot products.
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace engine {
@@ -81,6 +82,7 @@ private:
     std::vector<Contact> contacts_;
     // What the wheel rays of the current body can hit, found once for all of them.
     std::vector<const btCollisionObject*> ground_;
+    btAlignedObjectArray<const btDbvtNode*> traversal_;
 };
 
 }  // namespace engine
