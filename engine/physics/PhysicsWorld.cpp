@@ -247,6 +247,7 @@ void PhysicsWorld::attachColliders() {
     for (Collider* collider : colliders_) {
         ColliderState& state = *collider->state_;
         Rigidbody* body = findAttachedBody(collider->object());
+        if (collider->movesItself()) body = nullptr;
         if (body && collider->staticOnly()) {
             if (state.shapeDirty)
                 log::warning(collider->typeInfo().name + " on \"" + collider->object().path() +
@@ -400,7 +401,7 @@ void PhysicsWorld::placeStandalone(Collider& collider) {
     object->setFriction(std::sqrt(std::fmax(0.0f, collider.friction)));
     object->setRestitution(std::sqrt(std::fmax(0.0f, collider.bounciness)));
     int flags = collider.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-    if (state.body) {
+    if (state.body || collider.movesItself()) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
     } else {

@@ -68,6 +68,7 @@ public:
     void refresh();
 
 private:
+    friend class CharacterMotor;
     friend class Collider;
     friend class Rigidbody;
     friend class Wheel;
