@@ -1,5 +1,6 @@
 // The collision matrix authored in layers.json, read when the content is installed.
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -22,9 +23,11 @@ protected:
         const std::filesystem::path root = std::filesystem::path(tmp ? tmp : "/tmp") / ("physics-" + folder);
         std::filesystem::create_directories(root);
         std::ofstream(root / "layers.json") << document;
-        auto* catalog = new AssetCatalog(root);  // lives until the process ends
-        catalog->install(engine);
-        return *catalog;
+        // Installed catalogs live until the process ends.
+        static std::deque<AssetCatalog> catalogs;
+        AssetCatalog& catalog = catalogs.emplace_back(root);
+        catalog.install(engine);
+        return catalog;
     }
 };
 
