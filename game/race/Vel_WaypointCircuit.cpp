@@ -52,6 +52,7 @@ void Vel_WaypointCircuit::CachePositionsAndDistances() {
 }
 
 float Vel_WaypointCircuit::wrapped(float dist) const {
+    if (Length == 0) return 0;  // every waypoint in one place: the route is a point
     const float d = dist - Length * std::floor(dist / Length);
     return std::clamp(d, 0.0f, Length);
 }
