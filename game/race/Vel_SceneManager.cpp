@@ -206,6 +206,8 @@ void Vel_SceneManager::spawnPlayer() {
     player.racer = car;
     player.lap = 1;
     player.currentWaypoint = Waypoints.empty() ? Ref<SceneObject>() : Waypoints[0];
+    // Markers start hidden; the player's first target shows once the cars are on the grid.
+    if (showWaypointMesh) setWaypointMarker(player.currentWaypoint, true);
     if (!car) return;
     playerController = car->getComponentByTypeName("Vel_CarUserControl");
     player.aIHelper_Default = car->getComponentByTypeName("Vel_AIHelper");
