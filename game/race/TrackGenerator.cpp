@@ -54,6 +54,23 @@ float number(const engine::GeneratorContext& c, const Json& j, const char* key, 
     return j[key].get<float>();
 }
 
+std::string text(const engine::GeneratorContext& c, const Json& j, const char* key, const std::string& fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_string()) c.fail(std::string("\"") + key + "\" must be a material name");
+    return j[key].get<std::string>();
+}
+
+std::vector<std::string> materialNames(const engine::GeneratorContext& c, const Json& j) {
+    if (!j.is_array() || j.size() != kSceneryParts)
+        c.fail("\"sceneryMaterials\" must list " + std::to_string(kSceneryParts) + " material names");
+    std::vector<std::string> names;
+    for (const auto& name : j) {
+        if (!name.is_string()) c.fail("\"sceneryMaterials\" must list material names");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
 std::vector<Vector3> points(const engine::GeneratorContext& c, const Json& j) {
     if (!j.is_array() || j.size() < 4) c.fail("\"controlPoints\" must list at least four [x, y, z] points");
     std::vector<Vector3> out;
@@ -67,6 +84,7 @@ std::vector<Vector3> points(const engine::GeneratorContext& c, const Json& j) {
 
 TrackArguments readArguments(const engine::GeneratorContext& c) {
     const Json& a = c.arguments;
+    if (!a.is_object()) c.fail("the arguments must be a JSON object");
     TrackArguments t;
     t.controlPoints = points(c, a.value("controlPoints", Json()));
     t.shape.roadWidth = number(c, a, "roadWidth", t.shape.roadWidth);
@@ -74,14 +92,13 @@ TrackArguments readArguments(const engine::GeneratorContext& c) {
     if (t.shape.roadWidth < 6 || t.waypointSpacing < 5) c.fail("\"roadWidth\" must be 6 or more, \"waypointSpacing\" 5 or more");
     t.ramps = a.value("ramps", Json::array());
     const Json scenery = a.value("scenery", Json::object());
+    if (!t.ramps.is_array() || !scenery.is_object()) c.fail("\"ramps\" must be a list and \"scenery\" an object");
     t.scenery = {static_cast<int>(number(c, scenery, "trees", 0)),       static_cast<int>(number(c, scenery, "buildings", 0)),
                  static_cast<int>(number(c, scenery, "rocks", 0)),       static_cast<int>(number(c, scenery, "grandstands", 0)),
                  static_cast<int>(number(c, scenery, "hills", 0)),       static_cast<std::uint32_t>(number(c, scenery, "seed", 1))};
-    t.groundMaterial = a.value("groundMaterial", t.groundMaterial);
-    t.runOffMaterial = a.value("runOffMaterial", t.runOffMaterial);
-    if (a.contains("sceneryMaterials")) t.sceneryMaterials = a["sceneryMaterials"].get<std::vector<std::string>>();
-    if (t.sceneryMaterials.size() != kSceneryParts)
-        c.fail("\"sceneryMaterials\" must name " + std::to_string(kSceneryParts) + " materials");
+    t.groundMaterial = text(c, a, "groundMaterial", t.groundMaterial);
+    t.runOffMaterial = text(c, a, "runOffMaterial", t.runOffMaterial);
+    if (a.contains("sceneryMaterials")) t.sceneryMaterials = materialNames(c, a["sceneryMaterials"]);
     return t;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/content/AssetCatalog.h"
+#include "engine/content/DocumentBuilder.h"
+#include "engine/content/Generators.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -151,5 +153,35 @@ TEST_P(TrackCharacterTest, EachTrackHasItsOwnCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackCharacterTest, ::testing::Values("Race1", "Race2", "Race3"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Broken track arguments fail the scene load with the file and the problem named; nothing crashes.
+TEST(TrackArgumentsTest, BrokenArgumentsAreContentErrors) {
+    const char* broken[] = {
+        R"({"controlPoints": [[0, 0, 0], [1, 0, 0]]})",
+        R"({"controlPoints": [[0, 0, 0], [100, 0, 0], [100, 0, 100], "here"]})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "roadWidth": "wide"})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "sceneryMaterials": ["One"]})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "groundMaterial": 3})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "ramps": [{"atPoint": 9}]})",
+        R"([1, 2])",
+    };
+    const engine::Generator* generator = engine::findGenerator("raceTrack");
+    ASSERT_TRUE(generator);
+    for (const char* arguments : broken) {
+        engine::Engine engine;
+        engine::Scene scene(&engine, "Broken");
+        scene.setDormant();
+        scene.createObject("Scene Manager");
+        engine::DocumentBuilder builder(scene, "Broken.json");
+        const engine::Json json = engine::Json::parse(arguments);
+        engine::GeneratorContext context{scene, builder, json, "Broken.json"};
+        try {
+            (*generator)(context);
+            ADD_FAILURE() << "accepted " << arguments;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
+        }
+    }
+}
 
 }  // namespace
