@@ -55,6 +55,11 @@ std::uint64_t assetCatalogInstalls() { return installCount(); }
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
     indexFolder(root_ / "scenes", scenes_);
     indexFolder(root_ / "templates", templates_);
+    try {
+        loadSceneAliases();
+    } catch (const ContentError& e) {
+        log::error(e.what());
+    }
 }
 
 void AssetCatalog::indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index) {
@@ -83,8 +88,13 @@ std::vector<std::string> AssetCatalog::templateNames() const {
     return names;
 }
 
+const std::string& AssetCatalog::resolveSceneName(const std::string& name) const {
+    auto alias = sceneAliases_.find(name);
+    return alias == sceneAliases_.end() ? name : alias->second;
+}
+
 std::optional<std::filesystem::path> AssetCatalog::scenePath(const std::string& name) const {
-    auto it = scenes_.find(name);
+    auto it = scenes_.find(resolveSceneName(name));
     if (it == scenes_.end()) return std::nullopt;
     return it->second;
 }
@@ -112,6 +122,22 @@ void AssetCatalog::loadLayers() {
         setLayerName(layer, name.get<std::string>());
     }
     if (document.contains("collisions")) ignoredCollisions_ = readIgnoredCollisions(document["collisions"], file.string());
+}
+
+void AssetCatalog::loadSceneAliases() {
+    std::filesystem::path file = root_ / "scene-aliases.json";
+    if (!std::filesystem::exists(file)) return;
+    Json document = readJsonFile(file);
+    requireKeys(document, file.string(), {"aliases"});
+    std::map<std::string, std::string> aliases;
+    const Json entries = document.value("aliases", Json::object());
+    for (const auto& [alias, target] : entries.items()) {
+        if (!target.is_string() || !scenes_.count(target.get<std::string>()))
+            throw ContentError(file.string() + ": alias \"" + alias + "\" must name a scene of the build");
+        if (scenes_.count(alias)) throw ContentError(file.string() + ": \"" + alias + "\" is a scene, not an alias");
+        aliases[alias] = target.get<std::string>();
+    }
+    sceneAliases_ = std::move(aliases);
 }
 
 void AssetCatalog::install(Engine& engine) {
@@ -164,7 +190,9 @@ std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplate(const std::string& n
     return std::make_shared<ObjectTemplate>(name, std::move(prototypes), root);
 }
 
-std::unique_ptr<Scene> AssetCatalog::buildScene(Engine& engine, const std::string& name) const {
+std::unique_ptr<Scene> AssetCatalog::buildScene(Engine& engine, const std::string& requested) const {
+    // An alias loads the scene it names, under that scene's own name.
+    const std::string& name = resolveSceneName(requested);
     auto path = scenePath(name);
     if (!path) throw ContentError("there is no scene named \"" + name + "\"");
     Json document = readJsonFile(*path);

@@ -29,7 +29,10 @@ public:
     const std::filesystem::path& root() const { return root_; }
     std::vector<std::string> sceneNames() const;
     std::vector<std::string> templateNames() const;
+    // A scene's file, by its name or by an alias of it.
     std::optional<std::filesystem::path> scenePath(const std::string& name) const;
+    // The scene an alias stands for; the name itself when it is no alias.
+    const std::string& resolveSceneName(const std::string& name) const;
     std::optional<std::filesystem::path> templatePath(const std::string& name) const;
 
     // The layer pairs that never collide, as read from layers.json at install.
@@ -46,10 +49,12 @@ public:
 private:
     void indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index);
     void loadLayers();
+    void loadSceneAliases();
 
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path> scenes_;
     std::map<std::string, std::filesystem::path> templates_;
+    std::map<std::string, std::string> sceneAliases_;
     mutable std::vector<std::string> templatesLoading_;
     std::vector<std::pair<int, int>> ignoredCollisions_;
 };

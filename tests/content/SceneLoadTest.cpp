@@ -39,3 +39,9 @@ TEST_F(SceneLoading, AMissingOrBrokenSceneLeavesTheCurrentSceneRunning) {
     engine.runFrame(1.0f / 60);
     EXPECT_TRUE(log.contains("Broken.json")) << "names the file: " << log.text();
 }
+
+TEST_F(SceneLoading, AnAliasLoadsTheSceneItNamesUnderThatScenesOwnName) {
+    EXPECT_TRUE(catalog.scenePath("Small").has_value());
+    ASSERT_TRUE(engine.loadSceneNow("Small"));
+    EXPECT_EQ(engine.scene().name(), "Tiny") << "restarting reloads the real scene";
+}
