@@ -37,13 +37,15 @@ void Vel_WheelEffects::onStart() {
     if (!skidTrailsDetachedParent(scene())) scene().createObject(kDetachedParentName);
 }
 
+// Without a smoke system the wheel still leaves its trail.
 void Vel_WheelEffects::EmitTyreSmoke() {
-    if (!skidParticles) return;
-    if (m_WheelCollider) {
-        const engine::Wheel& wheel = *m_WheelCollider;
-        skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * wheel.radius);
+    if (skidParticles) {
+        if (m_WheelCollider) {
+            const engine::Wheel& wheel = *m_WheelCollider;
+            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * wheel.radius);
+        }
+        skidParticles->Emit(1);
     }
-    skidParticles->Emit(1);
     if (!skidding) startRoutine(startSkidTrail());
 }
 
