@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/AssetCatalog.h"
+#include "ShippedContent.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -24,7 +24,7 @@ constexpr float kStep = 0.02f;
 struct Pad {
     explicit Pad(int cars) {
         engine::installPreferences(std::make_unique<engine::PreferenceStore>());
-        catalog.install(engine);
+        vehicletest::installShippedContent(engine);
         engine::Scene& scene = engine.createEmptyScene("Bench");
         scene.createObject("Ground").addComponent<engine::GroundPlaneCollider>();
         auto tmpl = engine::resources().find<engine::ObjectTemplate>("Opponent Zephyr");
@@ -34,7 +34,6 @@ struct Pad {
         engine.runFrame(kStep);
     }
     engine::Engine engine;
-    engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
     std::vector<Vel_CarController*> controllers;
 };
 

@@ -2,7 +2,7 @@
 // virtual axes, and its widgets show what it does.
 #include <gtest/gtest.h>
 
-#include "engine/content/AssetCatalog.h"
+#include "ShippedContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/VirtualAxes.h"
@@ -17,7 +17,7 @@ class DriveTestScene : public ::testing::Test {
 protected:
     DriveTestScene() {
         engine::installPreferences(std::make_unique<engine::PreferenceStore>());
-        catalog.install(engine);
+        vehicletest::installShippedContent(engine);
     }
     ~DriveTestScene() override {
         engine::virtualAxes().clear();
@@ -29,7 +29,6 @@ protected:
     }
 
     engine::Engine engine;
-    engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
 };
 
 TEST_F(DriveTestScene, TheSelectedCarDrivesOnThePad) {

@@ -9,6 +9,13 @@ namespace vehicletest {
 namespace {
 
 constexpr int kRosterSize = 10;
+#ifdef LANEWAY_SANITIZED
+// The sanitizers look for memory and undefined-behaviour faults, which a minute of driving shows as
+// well as ten; the optimised build drives the full ten minutes.
+constexpr float kRandomDriveSeconds = 60;
+#else
+constexpr float kRandomDriveSeconds = 600;
+#endif
 
 class Handling : public ::testing::TestWithParam<int> {};
 
@@ -37,9 +44,9 @@ TEST_P(Handling, AHandbrakeTurnSmokesWithOneTrailPerSlippingWheel) {
     EXPECT_GE(trial.wheelsSkiddingWithOneTrail(), 2) << trial.carName();
 }
 
-TEST_P(Handling, TenMinutesOfRandomInputsStayFinite) {
+TEST_P(Handling, LongRandomDrivesStayFinite) {
     HandlingTrial trial(GetParam());
-    EXPECT_TRUE(trial.randomDriveStaysFinite(600, 17u + static_cast<unsigned>(GetParam()))) << trial.carName();
+    EXPECT_TRUE(trial.randomDriveStaysFinite(kRandomDriveSeconds, 17u + static_cast<unsigned>(GetParam()))) << trial.carName();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, Handling, ::testing::Range(0, kRosterSize));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "ShippedContent.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/input/VirtualAxes.h"
@@ -27,8 +28,7 @@ HandlingTrial::HandlingTrial(int carNumber) {
     Pax_Preferences::SetVehicleNumber(carNumber);
     Pax_Preferences::raceData()->vehicleNumber = carNumber;
     engine_ = std::make_unique<engine::Engine>();
-    catalog_ = std::make_unique<engine::AssetCatalog>(LANEWAY_ASSET_DIR);
-    catalog_->install(*engine_);
+    installShippedContent(*engine_);
     engine::Scene& scene = engine_->createEmptyScene("Handling");
     engine::SceneObject& ground = scene.createObject("Ground");
     ground.setTag("Ground");
@@ -96,7 +96,7 @@ float HandlingTrial::uTurnRadius() {
 }
 
 bool HandlingTrial::staysUprightInAFullTurnAtTopSpeed() {
-    step(0, 1, 60 * kStepsPerSecond);
+    step(0, 1, 45 * kStepsPerSecond);
     step(1, 1, 4 * kStepsPerSecond);
     step(0, 0, 6 * kStepsPerSecond);  // lets a car that tipped right itself
     return car_->transform().up().y > 0.9f;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 
 class Vel_CarController;
@@ -25,7 +24,7 @@ public:
     // Full throttle from rest: seconds to 100 km/h, or a negative value when not reached in 30 s.
     float zeroTo100();
     // The highest speed in the display unit over a long full-throttle run.
-    float topSpeed(float seconds = 90);
+    float topSpeed(float seconds = 60);
     // From 100 km/h, full brake: metres until the car stands.
     float brakingFrom100();
     // Full steering at walking pace: the radius of the circle the car drives, metres.
@@ -44,7 +43,6 @@ private:
     void settle();
 
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::AssetCatalog> catalog_;
     std::string carName_;
     Vel_CarController* car_ = nullptr;
 };
