@@ -1,5 +1,6 @@
 // The player's input component and the on-screen control rig.
 #include "VehicleFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/VirtualAxes.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/vehicle/Vel_CarUserControl.h"
@@ -42,6 +43,23 @@ TEST_F(DrivingInput, OnScreenControlsGiveNoHandbrake) {
     steps(1);
     EXPECT_FLOAT_EQ(control.handBrake, 1);
     EXPECT_FLOAT_EQ(wheels[2]->brakeTorque, FLT_MAX);
+}
+
+// On the desktop the keyboard and the gamepad drive whatever the on-screen pedals would.
+TEST_F(DrivingInput, TheKeyboardAndTheGamepadDriveTheCar) {
+    engine::InputSystem devices(engine);
+    Vel_CarController& c = car(true, {0, 5, 0}, false);
+    c.object().addComponent<Vel_CarUserControl>();
+    devices.inject(engine::KeyEvent{"W", true});
+    devices.inject(engine::GamepadAxisEvent{engine::GamepadAxis::LeftX, -0.8f});
+    steps(30);
+    EXPECT_FLOAT_EQ(c.AccelInput, 1);
+    EXPECT_LT(c.steerAngle, -20);
+    devices.inject(engine::KeyEvent{"W", false});
+    engine::virtualAxes().set("Vertical", -1);  // the brake pedal held
+    steps(1);
+    EXPECT_FLOAT_EQ(c.AccelInput, 0);
+    EXPECT_FLOAT_EQ(c.BrakeInput, 1);
 }
 
 struct RigCase {
