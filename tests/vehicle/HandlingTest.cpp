@@ -34,9 +34,10 @@ TEST_P(Handling, TurnsTightlyAtWalkingPace) {
     EXPECT_LT(trial.uTurnRadius(), 15) << trial.carName();
 }
 
-TEST_P(Handling, FullSteeringAtTopSpeedLeavesItOnItsWheels) {
+// Leaning less than about 25 degrees: nowhere near rolling over.
+TEST_P(Handling, FullSteeringAtTopSpeedNeverRollsIt) {
     HandlingTrial trial(GetParam());
-    EXPECT_TRUE(trial.staysUprightInAFullTurnAtTopSpeed()) << trial.carName();
+    EXPECT_GT(trial.lowestUprightnessInAFullTurnAtTopSpeed(), 0.9f) << trial.carName();
 }
 
 TEST_P(Handling, AHandbrakeTurnSmokesWithOneTrailPerSlippingWheel) {

@@ -95,11 +95,14 @@ float HandlingTrial::uTurnRadius() {
     return widest / 2;
 }
 
-bool HandlingTrial::staysUprightInAFullTurnAtTopSpeed() {
+float HandlingTrial::lowestUprightnessInAFullTurnAtTopSpeed() {
     step(0, 1, 45 * kStepsPerSecond);
-    step(1, 1, 4 * kStepsPerSecond);
-    step(0, 0, 6 * kStepsPerSecond);  // lets a car that tipped right itself
-    return car_->transform().up().y > 0.9f;
+    float lowest = 1;
+    for (int i = 0; i < 4 * kStepsPerSecond; ++i) {
+        step(1, 1);
+        lowest = std::fmin(lowest, car_->transform().up().y);
+    }
+    return lowest;
 }
 
 int HandlingTrial::wheelsSkiddingWithOneTrail() {

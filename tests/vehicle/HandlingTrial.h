@@ -29,8 +29,9 @@ public:
     float brakingFrom100();
     // Full steering at walking pace: the radius of the circle the car drives, metres.
     float uTurnRadius();
-    // At its top speed, full steering for a few seconds: true when the car ends on its wheels.
-    bool staysUprightInAFullTurnAtTopSpeed();
+    // At its top speed, full steering for a few seconds: the lowest vertical component of the body's
+    // up direction (1 level, 0 on its side).
+    float lowestUprightnessInAFullTurnAtTopSpeed();
     // A handbrake turn from 60 km/h: how many wheels skidded, each with one trail per skid and smoke;
     // -1 when a skid had no trail, a trail too many was left, or nothing smoked.
     int wheelsSkiddingWithOneTrail();
