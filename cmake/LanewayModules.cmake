@@ -5,6 +5,12 @@
 
 set_property(GLOBAL PROPERTY LANEWAY_MODULES "")
 
+# The JSON library is in nearly every translation unit (components describe their fields through it),
+# and GoogleTest in every test: precompiling them roughly halves the build.
+function(laneway_precompile target)
+  target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <functional> <memory> <string> <vector> ${ARGN})
+endfunction()
+
 # laneway_module(NAME DEPENDS dep... [LIBS lib...]): a static library of every .cpp in the folder.
 function(laneway_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
@@ -12,6 +18,7 @@ function(laneway_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  laneway_precompile(${name})
   set_property(GLOBAL APPEND PROPERTY LANEWAY_MODULES ${name})
 endfunction()
 
@@ -41,6 +48,7 @@ function(laneway_test name)
   add_executable(${name} ${ARG_SOURCES})
   laneway_link_whole(${name} ${ARG_MODULES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  laneway_precompile(${name} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "LANEWAY_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()

@@ -11,6 +11,8 @@ class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
     virtual void drawOverlay(Scene& scene, int width, int height) = 0;
+    // The current GL context is about to be destroyed: free what was made in it, while it is current.
+    virtual void contextClosing() {}
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ RenderService::~RenderService() {
     if (windowServiceSlot() == this) windowServiceSlot() = nullptr;
     // GL objects belong to the display's context.
     display_.makeCurrent();
+    for (OverlayPass* pass : overlayPasses()) pass->contextClosing();
+    for (OverlayPass* pass : overlays_) pass->contextClosing();
     renderer_.reset();
     multisampled_.release();
 }

@@ -116,3 +116,25 @@ TEST(Timing, SecondsWaitsFreezeWithTheTimeScaleButFramesGoOn) {
     for (int i = 0; i < 30; ++i) engine.runFrame(kFrame);
     EXPECT_EQ(runner.log.back(), "child");
 }
+
+namespace {
+class Damage : public Component {
+public:
+    float taken = 0;
+    void Hit(float amount) { taken += amount; }
+};
+LANEWAY_COMPONENT(Damage) { t.operation("Hit", &Damage::Hit); }
+}  // namespace
+
+TEST(Messages, ReachEveryComponentWithTheOperationAndNeedNoReceiver) {
+    Engine engine;
+    SceneObject& car = engine.createEmptyScene("Test").createObject("Car");
+    auto& body = car.addComponent<Damage>();
+    auto& bumper = car.addComponent<Damage>();
+    car.addComponent<Ticker>();
+    car.sendMessage("Hit", 2);  // an int argument reaches a float operation
+    car.sendMessage("Hit", 0.5f);
+    car.sendMessage("NobodyListens");
+    EXPECT_FLOAT_EQ(body.taken, 2.5f);
+    EXPECT_FLOAT_EQ(bumper.taken, 2.5f);
+}

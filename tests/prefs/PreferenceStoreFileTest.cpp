@@ -129,7 +129,12 @@ TEST_P(UnreadableFile, IsMovedAsideWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Recovery, UnreadableFile,
     ::testing::Values(
-        UnreadableCase{"Garbage", [](const fs::path& f) { writeBytes(f, std::string(3000, 'g') + "not a database"); }},
+        UnreadableCase{"Garbage",
+                       [](const fs::path& f) {
+                           std::string garbage(3000, 'g');
+                           garbage += "not a database";
+                           writeBytes(f, garbage);
+                       }},
         UnreadableCase{"AnotherProgramsDatabase",
                        [](const fs::path& f) {
                            runSql(f, "CREATE TABLE scores (player TEXT, points INT); INSERT INTO scores VALUES ('a', 1)");

@@ -1,0 +1,38 @@
+#pragma once
+// The five-map chooser: one map panel at a time, each map with its own lock and price, and a race
+// launch on map 1's track with fixed prizes.
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class ManagerNew;
+class Vel_GarageManager;
+
+class MapSelect : public engine::Component {
+public:
+    static constexpr int kMaps = 5;
+
+    engine::Ref<engine::SceneObject> Map1, Map2, Map3, Map4, Map5;
+    int MapNumber = 1;
+    std::string MapLoad;
+    engine::Ref<engine::SceneObject> QoflMap1, QoflMap2, QoflMap3, QoflMap4, QoflMap5;
+    engine::Ref<engine::SceneObject> SettRace1;
+    engine::Ref<engine::SceneObject> StartGameMap1, StartGameMap2, StartGameMap3, StartGameMap4, StartGameMap5;
+    engine::Ref<ManagerNew> ManagerNewScr;
+    int PriceMap1 = 0, PriceMap2 = 0, PriceMap3 = 0, PriceMap4 = 0, PriceMap5 = 0;
+    engine::Ref<Vel_GarageManager> Vel_GarageManagerScr;
+
+    void onStart() override;
+    void NextMap();
+    void PreviousMap();
+    void MapIsUnlock();
+    void QoflMapUnlock();
+    void SelectRace();
+
+private:
+    void showMap();
+    int priceOf(int map) const;
+    static bool unlocked(int map);
+};

@@ -1,0 +1,75 @@
+#include "game/flow/Vel_SettingsManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/MathUtil.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/GraphicsQuality.h"
+#include "game/flow/ManagerNew.h"
+#include "game/flow/MenuObjects.h"
+#include "game/persistence/Pax_Preferences.h"
+
+LANEWAY_COMPONENT(Vel_SettingsManager) {
+    t.field("audioToggle", &Vel_SettingsManager::audioToggle);
+    t.field("automaticTransmissionToggle", &Vel_SettingsManager::automaticTransmissionToggle);
+    t.field("qualityText", &Vel_SettingsManager::qualityText);
+    t.field("qualityTextPrefix", &Vel_SettingsManager::qualityTextPrefix);
+    t.field("mobileSteering", &Vel_SettingsManager::mobileSteering);
+    t.field("mobileSteeringdropdown", &Vel_SettingsManager::mobileSteeringdropdown);
+    t.field("ManagerNewScr", &Vel_SettingsManager::ManagerNewScr);
+    t.operation("UpdateAudio", &Vel_SettingsManager::UpdateAudio);
+    t.operation("QualityUp", &Vel_SettingsManager::QualityUp);
+    t.operation("QualityDown", &Vel_SettingsManager::QualityDown);
+    t.operation("UpdateMobileSteering", &Vel_SettingsManager::UpdateMobileSteering);
+    t.operation("UpdateTransmissionType", &Vel_SettingsManager::UpdateTransmissionType);
+}
+
+namespace {
+constexpr int kTiltSteering = 1;
+}
+
+void Vel_SettingsManager::onStart() {
+    ManagerNewScr = scene().findComponent<ManagerNew>();
+    Pax_Preferences::SetMobileSteeringType(kTiltSteering);
+    menu::show(mobileSteering);
+    showStoredSteering();
+    auto input = Pax_Preferences::inputData();
+    if (input && input->useMobileController) showStoredSteering();
+    else menu::hide(mobileSteering);
+    showQuality();
+    UpdateAudio();
+    UpdateTransmissionType();
+    engine::GraphicsQuality::setLevel(engine::preferences().getInt("QualityGameCar", 0), true);
+}
+
+void Vel_SettingsManager::showStoredSteering() {
+    if (mobileSteeringdropdown) mobileSteeringdropdown->setValueWithoutNotify(Pax_Preferences::GetMobileSteeringType());
+}
+
+void Vel_SettingsManager::showQuality() {
+    const auto& names = engine::GraphicsQuality::names();
+    const auto level = static_cast<std::size_t>(engine::GraphicsQuality::level());
+    menu::setText(qualityText, qualityTextPrefix + (level < names.size() ? names[level] : std::string()));
+}
+
+void Vel_SettingsManager::UpdateAudio() {
+    if (audioToggle) engine::preferences().setInt("BkAudio", audioToggle->isOn() ? 1 : 0);
+}
+
+void Vel_SettingsManager::stepQuality(int step) {
+    const int level = engine::clamp(engine::GraphicsQuality::level() + step, 0, engine::GraphicsQuality::levelCount() - 1);
+    engine::GraphicsQuality::setLevel(level, true);
+    showQuality();
+    Pax_Preferences::SetQualitySettings(level);
+}
+
+void Vel_SettingsManager::QualityUp() { stepQuality(1); }
+void Vel_SettingsManager::QualityDown() { stepQuality(-1); }
+
+void Vel_SettingsManager::UpdateMobileSteering() {
+    if (mobileSteeringdropdown) Pax_Preferences::SetMobileSteeringType(mobileSteeringdropdown->value());
+}
+
+void Vel_SettingsManager::UpdateTransmissionType() { Pax_Preferences::SetTransmission("Auto"); }

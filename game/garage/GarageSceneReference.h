@@ -1,0 +1,104 @@
+#pragma once
+// The garage's widgets, as one authored record of references.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+struct GarageSceneReference {
+    // Labels.
+    engine::Ref<engine::Text> AllCoinText;
+    engine::Ref<engine::Text> currencyText;
+    engine::Ref<engine::Text> carNameText;
+    engine::Ref<engine::Text> CarNameSelected;
+    engine::Ref<engine::Text> carNameGet1;
+    engine::Ref<engine::Text> carNameGet2;
+    engine::Ref<engine::Text> carNameGet3;
+    engine::Ref<engine::Text> carNameGet4;
+    engine::Ref<engine::Text> carNameGet5;
+    engine::Ref<engine::Text> carNameGet6;
+    engine::Ref<engine::Text> carNameGet7;
+    engine::Ref<engine::Text> carNameGet8;
+    engine::Ref<engine::Text> carNameGet9;
+    engine::Ref<engine::Text> carNameGet10;
+    engine::Ref<engine::Text> carSpeedText;
+    engine::Ref<engine::Text> selectCarText;
+    engine::Ref<engine::Text> selectPaintText;
+    engine::Ref<engine::Text> selectGlowText;
+    engine::Ref<engine::Text> selectBrakeColorText;
+    engine::Ref<engine::Text> selectRimColorText;
+    engine::Ref<engine::Text> selectGlassTintText;
+    engine::Ref<engine::Text> topSpeedPriceText;
+    engine::Ref<engine::Text> accelerationPriceText;
+    engine::Ref<engine::Text> brakePowerPriceText;
+    engine::Ref<engine::Text> tireTractionPriceText;
+    engine::Ref<engine::Text> steerSensetivityPriceText;
+    engine::Ref<engine::Text> buyCarText;
+    engine::Ref<engine::Text> buyPaintText;
+    engine::Ref<engine::Text> buyGlowText;
+    engine::Ref<engine::Text> buyGlassTintText;
+    engine::Ref<engine::Text> buyBrakeColorText;
+    engine::Ref<engine::Text> buyRimColorText;
+    engine::Ref<engine::Text> upgradeConfirmText;
+    // Colour components of the five colour groups, and upgrade levels 0 to 9.
+    engine::Ref<engine::Slider> redSlider;
+    engine::Ref<engine::Slider> blueSlider;
+    engine::Ref<engine::Slider> greenSlider;
+    engine::Ref<engine::Slider> redGlowSlider;
+    engine::Ref<engine::Slider> blueGlowSlider;
+    engine::Ref<engine::Slider> greenGlowSlider;
+    engine::Ref<engine::Slider> redBrakeSlider;
+    engine::Ref<engine::Slider> blueBrakeSlider;
+    engine::Ref<engine::Slider> greenBrakeSlider;
+    engine::Ref<engine::Slider> redGlassSlider;
+    engine::Ref<engine::Slider> blueGlassSlider;
+    engine::Ref<engine::Slider> greenGlassSlider;
+    engine::Ref<engine::Slider> alphaGlassSlider;
+    engine::Ref<engine::Slider> redRimSlider;
+    engine::Ref<engine::Slider> blueRimSlider;
+    engine::Ref<engine::Slider> greenRimSlider;
+    engine::Ref<engine::Slider> topSpeedSlider;
+    engine::Ref<engine::Slider> accelerationSlider;
+    engine::Ref<engine::Slider> brakePowerSlider;
+    engine::Ref<engine::Slider> tireTractionSlider;
+    engine::Ref<engine::Slider> steerSensitivitySlidetr;
+    // Windows and objects.
+    engine::Ref<engine::SceneObject> settingsMenuWindow;
+    engine::Ref<engine::SceneObject> garageUI;
+    engine::Ref<engine::SceneObject> quitConfirmWindow;
+    engine::Ref<engine::SceneObject> buyCarConfirmWindow;
+    engine::Ref<engine::SceneObject> buyCarButton;
+    engine::Ref<engine::SceneObject> carConfirmWindow;
+    engine::Ref<engine::SceneObject> paintWindow;
+    engine::Ref<engine::SceneObject> rimColorWindow;
+    engine::Ref<engine::SceneObject> glassColorWindow;
+    engine::Ref<engine::SceneObject> brakeColorWindow;
+    engine::Ref<engine::SceneObject> paintConfirmWindow;
+    engine::Ref<engine::SceneObject> rimColorConfirmWindow;
+    engine::Ref<engine::SceneObject> glassColorConfirmWindow;
+    engine::Ref<engine::SceneObject> brakeColorConfirmWindow;
+    engine::Ref<engine::SceneObject> glowWindow;
+    engine::Ref<engine::SceneObject> glowConfirmWindow;
+    engine::Ref<engine::SceneObject> upgradesWindow;
+    engine::Ref<engine::SceneObject> upgradesConfirmWindow;
+    engine::Ref<engine::SceneObject> loadingWindow;
+    engine::Ref<engine::SceneObject> paintShopWindow;
+    engine::Ref<engine::SceneObject> garageCarSelectionWindow;
+    engine::Ref<engine::SceneObject> NextCarBtn;
+    engine::Ref<engine::SceneObject> PreCarBtn;
+    engine::Ref<engine::SceneObject> upgradeTopSpeedButton;
+    engine::Ref<engine::SceneObject> upgradeAccelerationButton;
+    engine::Ref<engine::SceneObject> upgradeBrakePowerButton;
+    engine::Ref<engine::SceneObject> upgradeTireTractionButton;
+    engine::Ref<engine::SceneObject> upgradeSteerSensitivityButton;
+    engine::Ref<engine::SceneObject> selectCarButton;
+    engine::Ref<engine::SceneObject> mainCaameraObject;
+    // Colour swatches; the five lists have the same length.
+    std::vector<engine::Ref<engine::Button>> carBodyColorButtons;
+    std::vector<engine::Ref<engine::Button>> carGlassColorButtons;
+    std::vector<engine::Ref<engine::Button>> carBrakeColorButtons;
+    std::vector<engine::Ref<engine::Button>> carRimColorButtons;
+    std::vector<engine::Ref<engine::Button>> carNeonColorButtons;
+};

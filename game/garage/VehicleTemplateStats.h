@@ -1,0 +1,11 @@
+#pragma once
+// Reads a car's authored figures from its object template without depending on the car's code: the
+// car controller is looked up by its registered name and its field read through the registry.
+#include <optional>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/ResourceStore.h"
+
+// The "topSpeed" of the template's "Vel_CarController"; nothing when the template or the controller
+// is missing (logged once by the resource store).
+std::optional<float> templateTopSpeed(const engine::Resource<engine::ObjectTemplate>& vehicle);
