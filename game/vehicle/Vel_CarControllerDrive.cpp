@@ -1,12 +1,12 @@
 // The car controller's physics step: steering, drive and brakes, handbrake, steering assist,
 // downforce, tyre effects and traction control.
+#include "game/vehicle/Vel_CarController.h"
+
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "game/vehicle/SpeedUnits.h"
-#include "game/vehicle/Vel_CarController.h"
 
 namespace {
 constexpr float kReversePushNewtons = 5000;

@@ -1,4 +1,6 @@
 // The car controller's rev model, gearbox and widgets (the later updates of each physics step).
+#include "game/vehicle/Vel_CarController.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -7,7 +9,6 @@
 #include "engine/math/MathUtil.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/vehicle/SpeedUnits.h"
-#include "game/vehicle/Vel_CarController.h"
 
 namespace {
 constexpr float kAutomaticRevRate = 5;

@@ -1,4 +1,6 @@
 // The player's nitro tank and the contacts that pay coins and jumps in free drive.
+#include "game/vehicle/Vel_CarController.h"
+
 #include <cmath>
 
 #include "engine/content/ObjectTemplate.h"
@@ -7,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/vehicle/RegisteredAccess.h"
-#include "game/vehicle/Vel_CarController.h"
 
 namespace {
 constexpr const char* kNitroSound = "Audio Clip - Nitro";

@@ -62,6 +62,30 @@ TEST_F(DrivingInput, TheKeyboardAndTheGamepadDriveTheCar) {
     EXPECT_FLOAT_EQ(c.BrakeInput, 1);
 }
 
+// The shift keys of the input bindings ("E" up, "Q" down): one shift per press.
+TEST_F(DrivingInput, ManualShiftKeysShiftOncePerPress) {
+    engine::InputSystem devices(engine);
+    Vel_CarController& c = car(true, {0, 5, 0}, false);
+    c.object().addComponent<Vel_CarUserControl>();
+    steps(1);
+    c.manual = true;
+    devices.inject(engine::KeyEvent{"E", true});
+    steps(5);
+    EXPECT_EQ(c.currentGear, 1) << "held, it shifts once";
+    EXPECT_FALSE(c.canShift);
+    devices.inject(engine::KeyEvent{"E", false});
+    steps(1);
+    EXPECT_TRUE(c.canShift);
+    devices.inject(engine::KeyEvent{"E", true});
+    steps(1);
+    EXPECT_EQ(c.currentGear, 2);
+    devices.inject(engine::KeyEvent{"E", false});
+    steps(1);
+    devices.inject(engine::KeyEvent{"JoystickButton4", true});
+    steps(1);
+    EXPECT_EQ(c.currentGear, 1) << "the left shoulder button shifts down";
+}
+
 struct RigCase {
     int steeringType;
     bool useMobileController;
