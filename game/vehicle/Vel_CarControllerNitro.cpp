@@ -1,0 +1,87 @@
+// The player's nitro tank and the contacts that pay coins and jumps in free drive.
+#include "game/vehicle/Vel_CarController.h"
+
+#include <cmath>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "game/vehicle/RegisteredAccess.h"
+
+namespace {
+constexpr const char* kNitroSound = "Audio Clip - Nitro";
+constexpr float kNitroReserve = 2;
+}  // namespace
+
+void Vel_CarController::onUpdate() {
+    if (playerCar) updateNitro(time().deltaTime());
+}
+
+// A full tank with nitro off also takes the spend branch: it dips for one frame and refills on the next.
+void Vel_CarController::updateNitro(float dt) {
+    if (nitroSlider) nitroSlider->setValue(nitroAmount);
+    if (!nitroOn && nitroAmount < nitroDuration) {
+        nitroAmount = std::fmin(nitroAmount + nitroRefillRate * dt, nitroDuration);
+        return;
+    }
+    nitroAmount -= nitroSpendRate * dt;
+    if (nitroAmount < 0) {
+        nitroAmount = 0;
+        NitroOff();
+    }
+}
+
+void Vel_CarController::NitroOn() {
+    if (nitroOn || nitroAmount <= kNitroReserve) return;
+    if (!isAudioMuted) {
+        if (auto sound = engine::resources().find<engine::ObjectTemplate>(kNitroSound))
+            sound->instantiate(scene()).setName(kNitroSound);
+    }
+    if (nitroFX) nitroFX->setActive(true);
+    nitroOn = true;
+    topSpeed += nitroTopSpeed;
+    fullTorqueOverAllWheels += nitroFullTorque;
+}
+
+void Vel_CarController::NitroOff() {
+    if (!nitroOn) return;
+    if (nitroFX) nitroFX->setActive(false);
+    nitroOn = false;
+    topSpeed -= nitroTopSpeed;
+    fullTorqueOverAllWheels -= nitroFullTorque;
+}
+
+// A "ScoreJump" volume starts a jump (once per jump); a "Coin" is paid and taken away.
+void Vel_CarController::onTriggerEnter(engine::Collider& other) {
+    if (!Vel_OpenWorldManagerScr) return;
+    try {
+        engine::Component& manager = *Vel_OpenWorldManagerScr;
+        engine::SceneObject& volume = other.object();
+        if (volume.compareTag("ScoreJump") && !readField(manager, "IsScoreJump").get<bool>()) {
+            writeField(manager, "IsScoreJump", true);
+            writeField(manager, "StartDistanceScoreHump", engine::FieldCodec<engine::Vector3>::write(transform().position()));
+        }
+        if (volume.compareTag("Coin")) {
+            callOperation(manager, "setScoreChalangeAddCoin");
+            scene().destroy(volume);
+        }
+    } catch (const std::exception&) {
+        // The free-drive manager decides what a contact pays; a contact it cannot take changes nothing.
+    }
+}
+
+// Landing on the ground ends a jump and pays its distance.
+void Vel_CarController::onCollisionEnter(const engine::Collision& collision) {
+    if (!Vel_OpenWorldManagerScr) return;
+    try {
+        engine::Component& manager = *Vel_OpenWorldManagerScr;
+        if (!collision.object().compareTag("Ground") || !readField(manager, "IsScoreJump").get<bool>()) return;
+        writeField(manager, "IsScoreJump", false);
+        writeField(manager, "EndDistanceScoreHump", engine::FieldCodec<engine::Vector3>::write(transform().position()));
+        callOperation(manager, "setScoreChalangeDistance");
+    } catch (const std::exception&) {
+        // As above: the car keeps driving whatever the manager makes of it.
+    }
+}

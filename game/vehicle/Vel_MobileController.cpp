@@ -1,0 +1,84 @@
+#include "game/vehicle/Vel_MobileController.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/persistence/Pax_Preferences.h"
+#include "game/vehicle/RegisteredAccess.h"
+#include "game/vehicle/SceneKinds.h"
+
+LANEWAY_COMPONENT(Vel_MobileController) {
+    using M = Vel_MobileController;
+    t.field("turnLeftButton", &M::turnLeftButton);
+    t.field("turnRightButton", &M::turnRightButton);
+    t.field("steeringJoystick", &M::steeringJoystick);
+    t.field("tiltInput", &M::tiltInput);
+    t.field("steeringWheel", &M::steeringWheel);
+    t.field("shiftUpButton", &M::shiftUpButton);
+    t.field("shiftDownButton", &M::shiftDownButton);
+    t.field("ImagePause", &M::ImagePause);
+    t.field("GazUi", &M::GazUi);
+    t.field("BarkeUi", &M::BarkeUi);
+    t.field("NitroUI", &M::NitroUI);
+    t.field("LeftUI", &M::LeftUI);
+    t.field("RightUI", &M::RightUI);
+    t.operation("EnableControlRig", &M::EnableControlRig);
+}
+
+namespace {
+void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void disableImage(engine::SceneObject* object) {
+    if (!object) return;
+    if (auto* image = object->getComponent<engine::Image>()) image->setEnabled(false);
+}
+}  // namespace
+
+void Vel_MobileController::onCreate() {
+    if (!isFreeDriveScene(scene().name())) return;
+    try {
+        if (engine::SceneObject* switching = scene().find("CameraSwitchController")) {
+            CameraSwitchControllerScr = switching->getComponentByTypeName("CameraSwitchController");
+            if (CameraSwitchControllerScr) writeObjectField(*CameraSwitchControllerScr, "UiDrive", object());
+        }
+    } catch (const std::exception&) {
+        // Without the driver switching the rig simply stays the scene's own.
+    }
+    for (auto* button : {GazUi.get(), BarkeUi.get(), NitroUI.get(), LeftUI.get(), RightUI.get()}) hideDrivingButton(button);
+}
+
+void Vel_MobileController::hideDrivingButton(engine::SceneObject* button) {
+    if (!button) return;
+    disableImage(button);
+    if (button->childCount() > 0) disableImage(button->child(0));
+}
+
+void Vel_MobileController::onStart() {
+    if (launchedFreeDrive()) setActive(ImagePause, false);
+}
+
+void Vel_MobileController::onEnable() {
+    auto inputData = Pax_Preferences::inputData();
+    EnableControlRig(inputData && inputData->useMobileController);
+}
+
+// The left and right buttons always show; the tilt, joystick or wheel shows beside them when chosen.
+void Vel_MobileController::EnableControlRig(bool enabled) {
+    for (engine::SceneObject* child : object().children()) child->setActive(enabled);
+    for (auto* control : {&steeringJoystick, &turnLeftButton, &turnRightButton, &tiltInput, &steeringWheel})
+        setActive(*control, false);
+    setActive(turnLeftButton, true);
+    setActive(turnRightButton, true);
+    switch (Pax_Preferences::GetMobileSteeringType()) {
+        case 1: setActive(tiltInput, true); break;
+        case 2: setActive(steeringJoystick, true); break;
+        case 3: setActive(steeringWheel, true); break;
+        default: break;
+    }
+    auto vehicles = Pax_Preferences::playableVehicles();
+    const bool manual = vehicles && vehicles->manual;
+    setActive(shiftUpButton, manual);
+    setActive(shiftDownButton, manual);
+}

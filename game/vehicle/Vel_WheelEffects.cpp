@@ -1,0 +1,81 @@
+#include "game/vehicle/Vel_WheelEffects.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/vehicle/ObjectRoot.h"
+
+LANEWAY_COMPONENT(Vel_WheelEffects) {
+    t.field("SkidTrailTemplate", &Vel_WheelEffects::SkidTrailTemplate);
+    t.field("skidParticles", &Vel_WheelEffects::skidParticles);
+    t.field("skidding", &Vel_WheelEffects::skidding);
+    t.field("PlayingAudio", &Vel_WheelEffects::PlayingAudio);
+    t.operation("EmitTyreSmoke", &Vel_WheelEffects::EmitTyreSmoke);
+    t.operation("PlayAudio", &Vel_WheelEffects::PlayAudio);
+    t.operation("StopAudio", &Vel_WheelEffects::StopAudio);
+    t.operation("EndSkidTrail", &Vel_WheelEffects::EndSkidTrail);
+}
+
+namespace {
+constexpr const char* kDetachedParentName = "Skid Trails - Detached";
+
+}  // namespace
+
+engine::SceneObject* Vel_WheelEffects::skidTrailsDetachedParent(engine::Scene& scene) {
+    static engine::Ref<engine::SceneObject> shared;
+    if (!shared || &shared->scene() != &scene) shared = scene.find(kDetachedParentName);
+    return shared.get();
+}
+
+void Vel_WheelEffects::onStart() {
+    skidParticles = rootOf(object()).getComponentInChildren<engine::ParticleSystem>();
+    if (skidParticles) skidParticles->Stop();
+    else engine::log::warning(" no particle system found on car to generate smoke particles");
+    m_WheelCollider = object().getComponent<engine::Wheel>();
+    m_AudioSource = object().getComponent<engine::AudioSource>();
+    PlayingAudio = false;
+    if (!skidTrailsDetachedParent(scene())) scene().createObject(kDetachedParentName);
+}
+
+// Without a smoke system the wheel still leaves its trail.
+void Vel_WheelEffects::EmitTyreSmoke() {
+    if (skidParticles) {
+        if (m_WheelCollider) {
+            const engine::Wheel& wheel = *m_WheelCollider;
+            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * wheel.radius);
+        }
+        skidParticles->Emit(1);
+    }
+    if (!skidding) startRoutine(startSkidTrail());
+}
+
+engine::Routine Vel_WheelEffects::startSkidTrail() {
+    skidding = true;
+    m_SkidTrail.reset();
+    auto trailTemplate = SkidTrailTemplate.get();
+    if (trailTemplate) m_SkidTrail = &trailTemplate->instantiate(scene());
+    while (!m_SkidTrail) co_await engine::nextFrame();
+    m_SkidTrail->setParent(&object(), false);
+    const float radius = m_WheelCollider ? m_WheelCollider->radius : 0;
+    m_SkidTrail->transform().setLocalPosition({0, -radius, 0});
+    m_SkidTrail->transform().setLocalRotation({});
+}
+
+void Vel_WheelEffects::EndSkidTrail() {
+    if (!skidding) return;
+    skidding = false;
+    if (!m_SkidTrail) return;
+    m_SkidTrail->setParent(skidTrailsDetachedParent(scene()), true);
+    scene().destroy(*m_SkidTrail, kDetachedTrailLifetime);
+}
+
+void Vel_WheelEffects::PlayAudio() {
+    if (!m_AudioSource || !m_AudioSource->enabled()) return;
+    m_AudioSource->Play();
+    PlayingAudio = true;
+}
+
+void Vel_WheelEffects::StopAudio() {
+    if (m_AudioSource) m_AudioSource->Stop();
+    PlayingAudio = false;
+}

@@ -1,0 +1,51 @@
+// The drive test pad, loaded from the shipped content: the selected car arrives and answers the
+// virtual axes, and its widgets show what it does.
+#include <gtest/gtest.h>
+
+#include "ShippedContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/VirtualAxes.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "game/persistence/Pax_Preferences.h"
+#include "game/vehicle/Vel_CarController.h"
+
+namespace {
+
+class DriveTestScene : public ::testing::Test {
+protected:
+    DriveTestScene() {
+        engine::installPreferences(std::make_unique<engine::PreferenceStore>());
+        vehicletest::installShippedContent(engine);
+    }
+    ~DriveTestScene() override {
+        engine::virtualAxes().clear();
+        Pax_Preferences::raceData()->vehicleNumber = 0;
+    }
+    std::string text(const char* name) { return engine.scene().find(name)->getComponent<engine::Text>()->text; }
+    void seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.runFrame(1.0f / 60);
+    }
+
+    engine::Engine engine;
+};
+
+TEST_F(DriveTestScene, TheSelectedCarDrivesOnThePad) {
+    Pax_Preferences::SetVehicleNumber(2);
+    ASSERT_TRUE(engine.loadSceneNow("DriveTest"));
+    engine::SceneObject* player = engine.scene().find("Player");
+    ASSERT_TRUE(player);
+    auto* car = player->getComponent<Vel_CarController>();
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(car->playerCar);
+    seconds(1);
+    EXPECT_EQ(text("MPH Text"), "MPH") << "car 2 shows miles per hour";
+    engine::virtualAxes().set("Vertical", 1);
+    seconds(3);
+    EXPECT_GT(car->speed, 15);
+    EXPECT_EQ(text("Speed Text"), std::to_string(static_cast<int>(car->speed + 0.5f)));
+    EXPECT_NE(text("Gear Text"), "N");
+}
+
+}  // namespace

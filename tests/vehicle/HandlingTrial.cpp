@@ -1,0 +1,151 @@
+#include "HandlingTrial.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
+#include "ShippedContent.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/Scene.h"
+#include "engine/input/VirtualAxes.h"
+#include "engine/physics/GroundPlaneCollider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/persistence/Pax_Preferences.h"
+#include "game/vehicle/Vel_CarController.h"
+#include "game/vehicle/Vel_WheelEffects.h"
+
+namespace vehicletest {
+namespace {
+constexpr float kStep = 0.02f;
+constexpr int kStepsPerSecond = 50;
+}  // namespace
+
+HandlingTrial::HandlingTrial(int carNumber) {
+    engine::installPreferences(std::make_unique<engine::PreferenceStore>());
+    engine::virtualAxes().clear();
+    Pax_Preferences::SetVehicleNumber(carNumber);
+    Pax_Preferences::raceData()->vehicleNumber = carNumber;
+    engine_ = std::make_unique<engine::Engine>();
+    installShippedContent(*engine_);
+    engine::Scene& scene = engine_->createEmptyScene("Handling");
+    engine::SceneObject& ground = scene.createObject("Ground");
+    ground.setTag("Ground");
+    ground.addComponent<engine::GroundPlaneCollider>().friction = 0.9f;
+    carName_ = Pax_Preferences::playableVehicles()->vehicles[static_cast<std::size_t>(carNumber)].name();
+    auto carTemplate = engine::resources().find<engine::ObjectTemplate>(carName_);
+    car_ = carTemplate->instantiate(scene, {0, 0.3f, 0}, {}).getComponent<Vel_CarController>();
+    settle();
+}
+
+HandlingTrial::~HandlingTrial() {
+    engine::virtualAxes().clear();
+    Pax_Preferences::raceData()->vehicleNumber = 0;
+    Pax_Preferences::inputData()->useMobileController = true;
+}
+
+float HandlingTrial::promisedTopSpeed() const { return car_->topSpeed; }
+
+void HandlingTrial::step(float steering, float vertical, int count) {
+    engine::virtualAxes().set("Horizontal", steering);
+    engine::virtualAxes().set("Vertical", vertical);
+    for (int i = 0; i < count; ++i) engine_->runFrame(kStep);
+}
+
+void HandlingTrial::settle() { step(0, 0, kStepsPerSecond); }
+
+float HandlingTrial::speedKmh() const { return car_->rbody->velocity().length() * 3.6f; }
+
+float HandlingTrial::zeroTo100() {
+    for (int i = 1; i <= 30 * kStepsPerSecond; ++i) {
+        step(0, 1);
+        if (speedKmh() >= 100) return static_cast<float>(i) * kStep;
+    }
+    return -1;
+}
+
+float HandlingTrial::topSpeed(float seconds) {
+    float best = 0;
+    for (int i = 0; i < static_cast<int>(seconds * kStepsPerSecond); ++i) {
+        step(0, 1);
+        best = std::fmax(best, car_->speed);
+    }
+    return best;
+}
+
+float HandlingTrial::brakingFrom100() {
+    while (speedKmh() < 102) step(0, 1);
+    while (speedKmh() > 100) step(0, 0);
+    const engine::Vector3 start = car_->transform().position();
+    for (int i = 0; i < 20 * kStepsPerSecond && speedKmh() > 0.5f; ++i) step(0, -1);
+    return engine::distance(start, car_->transform().position());
+}
+
+// Held near 5 km/h with full right lock, the car's path is measured across half a turn.
+float HandlingTrial::uTurnRadius() {
+    float widest = 0;
+    engine::Vector3 start;
+    for (int i = 0; i < 40 * kStepsPerSecond; ++i) {
+        const float vertical = engine::clamp((5 - speedKmh()) * 0.3f, -1.0f, 1.0f);
+        step(1, vertical);
+        if (i == 5 * kStepsPerSecond) start = car_->transform().position();
+        if (i > 5 * kStepsPerSecond) widest = std::fmax(widest, engine::distance(start, car_->transform().position()));
+    }
+    return widest / 2;
+}
+
+float HandlingTrial::lowestUprightnessInAFullTurnAtTopSpeed() {
+    step(0, 1, 45 * kStepsPerSecond);
+    float lowest = 1;
+    for (int i = 0; i < 4 * kStepsPerSecond; ++i) {
+        step(1, 1);
+        lowest = std::fmin(lowest, car_->transform().up().y);
+    }
+    return lowest;
+}
+
+int HandlingTrial::wheelsSkiddingWithOneTrail() {
+    Pax_Preferences::inputData()->useMobileController = false;
+    while (speedKmh() < 60) step(0, 1);
+    engine::virtualAxes().set("Emergency Brake", 1);
+    std::array<bool, 4> wasSkidding{};
+    std::array<bool, 4> skidded{};
+    int skidStarts = 0;
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        step(0.6f, 0);
+        for (std::size_t w = 0; w < 4; ++w) {
+            const Vel_WheelEffects& effects = *car_->m_WheelEffects[w];
+            if (effects.skidding && !wasSkidding[w]) ++skidStarts;
+            if (effects.skidding && !effects.m_SkidTrail) return -1;
+            wasSkidding[w] = effects.skidding;
+            skidded[w] = skidded[w] || effects.skidding;
+        }
+    }
+    engine::virtualAxes().set("Emergency Brake", 0);
+    int trails = 0;
+    engine_->scene().forEachObject([&](engine::SceneObject& o) { trails += o.name() == "Skid Trail(Clone)"; });
+    const auto* smoke = car_->object().findChild("Smoke")->getComponent<engine::ParticleSystem>();
+    if (trails != skidStarts || smoke->particleCount() == 0) return -1;
+    return static_cast<int>(std::count(skidded.begin(), skidded.end(), true));
+}
+
+bool HandlingTrial::randomDriveStaysFinite(float seconds, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> input(-1, 1);
+    Pax_Preferences::inputData()->useMobileController = false;
+    const int total = static_cast<int>(seconds * kStepsPerSecond);
+    for (int i = 0; i < total; i += kStepsPerSecond / 2) {
+        engine::virtualAxes().set("Emergency Brake", input(random) > 0.8f ? 1.0f : 0.0f);
+        if (input(random) > 0.9f) car_->NitroOn();
+        if (input(random) > 0.9f) car_->NitroOff();
+        step(input(random), input(random) * 0.5f + 0.5f, kStepsPerSecond / 2);
+        const engine::Vector3 p = car_->transform().position();
+        if (!engine::isFinite(p) || !engine::isFinite(car_->rbody->velocity()) || !std::isfinite(car_->Revs) ||
+            !std::isfinite(car_->speed))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace vehicletest

@@ -1,0 +1,51 @@
+#pragma once
+// Handling measurements of one shipped car on an endless flat pad, driven headless through the
+// virtual axes like the player drives it: acceleration, top speed, braking, turning, stability,
+// tyre effects and a long random drive. Shared by the handling tests and the benchmark.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+class Vel_CarController;
+
+namespace vehicletest {
+
+class HandlingTrial {
+public:
+    // carNumber indexes the player roster; starts the car at rest at the origin, upgrade level 0.
+    explicit HandlingTrial(int carNumber);
+    ~HandlingTrial();
+
+    const std::string& carName() const { return carName_; }
+    Vel_CarController& car() const { return *car_; }
+    float promisedTopSpeed() const;  // display unit
+
+    // Full throttle from rest: seconds to 100 km/h, or a negative value when not reached in 30 s.
+    float zeroTo100();
+    // The highest speed in the display unit over a long full-throttle run.
+    float topSpeed(float seconds = 60);
+    // From 100 km/h, full brake: metres until the car stands.
+    float brakingFrom100();
+    // Full steering at walking pace: the radius of the circle the car drives, metres.
+    float uTurnRadius();
+    // At its top speed, full steering for a few seconds: the lowest vertical component of the body's
+    // up direction (1 level, 0 on its side).
+    float lowestUprightnessInAFullTurnAtTopSpeed();
+    // A handbrake turn from 60 km/h: how many wheels skidded, each with one trail per skid and smoke;
+    // -1 when a skid had no trail, a trail too many was left, or nothing smoked.
+    int wheelsSkiddingWithOneTrail();
+    // Random inputs for that long: true when every pose and speed stayed finite.
+    bool randomDriveStaysFinite(float seconds, unsigned seed);
+
+private:
+    void step(float steering, float vertical, int count = 1);
+    float speedKmh() const;
+    void settle();
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::string carName_;
+    Vel_CarController* car_ = nullptr;
+};
+
+}  // namespace vehicletest
