@@ -1,0 +1,293 @@
+# Writes the car templates (assets/templates/vehicles) and their materials (assets/materials/vehicles)
+# from the roster in assets/data: python3 tools/content/vehicles.py. Edit this script, not the JSON it writes.
+import json, os, math
+ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+T=ROOT+'/templates/vehicles'; M=ROOT+'/materials/vehicles'
+os.makedirs(T,exist_ok=True); os.makedirs(M,exist_ok=True)
+pv=json.load(open(ROOT+'/data/PlayableVehicles.json'))
+ov=json.load(open(ROOT+'/data/OpponentVehicles.json'))
+def write(path,obj):
+    with open(path,'w') as f: json.dump(obj,f,indent=1); f.write('\n')
+def mat(name,**kw):
+    d={"material":name}; d.update(kw); write(f'{M}/{name}.json',d)
+# shared materials
+mat("Vehicle Trim",color="#1E1F22",smoothness=0.3)
+mat("Vehicle Headlight",color="#F4F1E0",emission=True,emissionColor=[0.9,0.88,0.75],smoothness=0.9)
+mat("Vehicle Grille",color="#111214",smoothness=0.2)
+mat("Vehicle Chrome",color="#C9CDD2",smoothness=0.95)
+mat("Vehicle Tyre",color="#17181A",smoothness=0.05)
+mat("Skid Mark",color=[0.04,0.04,0.04,0.65],smoothness=0.0)
+def hexa(c):
+    return c
+# cars: (name, drive, mass, top, torque, brake, len, wid, hgt, wheelbase, radius, style, engine, grip)
+P=[
+ ("Sparrow","FrontWheelDrive",1050,165,1500, 900,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.05),
+ ("Kestrel","FrontWheelDrive",1150,185,1750, 950,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.05),
+ ("Marlin","RearWheelDrive",1400,125,2600,1100,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.1),
+ ("Vandal","RearWheelDrive",1600,140,3600,1250,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.1),
+ ("Tempest","RearWheelDrive",1300,230,3000,1100,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.15),
+ ("Nomad","FourWheelDrive",1900,190,4600,1500,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.05),
+ ("Falcon R","FourWheelDrive",1350,145,3400,1100,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.15),
+ ("Zephyr","RearWheelDrive",1450,260,3200,1200,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
+ ("Phantom","FourWheelDrive",1700,170,5000,1350,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.15),
+ ("Vortex","FourWheelDrive",1450,320,4400,1250,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
+]
+units=pv["speedometerType"]
+def body_parts(L,W,H,style):
+    s=style; parts=[]
+    low=0.18  # body bottom above the car origin's floor line
+    lowerH = H*0.45 if s not in ("suv",) else H*0.5
+    cabinH = H-lowerH-0.05
+    y0=0.35
+    bevel=0.12
+    parts.append({"primitive":"BevelledBox","size":[W,lowerH,L],"position":[0,y0+lowerH/2,0],"bevel":bevel,"segments":2})
+    cabL={"hatch":0.55,"sedan":0.45,"muscle":0.4,"coupe":0.38,"suv":0.62,"rally":0.48,"gt":0.36,"luxury":0.45,"super":0.32}[s]*L
+    cabZ={"hatch":-0.12,"sedan":-0.05,"muscle":-0.12,"coupe":-0.08,"suv":-0.15,"rally":-0.05,"gt":-0.1,"luxury":-0.05,"super":0.02}[s]*L
+    cabW=W*0.84
+    parts.append({"primitive":"BevelledBox","size":[cabW,cabinH,cabL],"position":[0,y0+lowerH+cabinH/2-0.02,cabZ],"bevel":0.14,"segments":2,"submesh":1})
+    parts.append({"primitive":"BevelledBox","size":[cabW*0.96,0.07,cabL*0.8],"position":[0,y0+lowerH+cabinH-0.02,cabZ],"bevel":0.03,"segments":1})
+    # bumpers and sills
+    parts.append({"primitive":"Box","size":[W+0.04,0.16,0.2],"position":[0,y0+0.06,L/2-0.05],"submesh":2})
+    parts.append({"primitive":"Box","size":[W+0.04,0.16,0.2],"position":[0,y0+0.06,-L/2+0.05],"submesh":2})
+    parts.append({"primitive":"Box","size":[W+0.02,0.1,L*0.7],"position":[0,y0+0.03,0],"submesh":2})
+    # headlights, grille
+    for x in (W*0.34,-W*0.34):
+        parts.append({"primitive":"BevelledBox","size":[0.34,0.11,0.08],"position":[x,y0+lowerH*0.72,L/2],"bevel":0.03,"segments":1,"submesh":3})
+        parts.append({"primitive":"BevelledBox","size":[0.38,0.11,0.08],"position":[x,y0+lowerH*0.75,-L/2],"bevel":0.03,"segments":1,"submesh":8})
+    parts.append({"primitive":"Box","size":[W*0.38,0.13,0.06],"position":[0,y0+lowerH*0.5,L/2+0.01],"submesh":4})
+    # mirrors
+    for x in (W/2+0.04,-W/2-0.04):
+        parts.append({"primitive":"Box","size":[0.1,0.08,0.15],"position":[x,y0+lowerH+0.08,cabZ+cabL*0.42],"submesh":5})
+    parts.append({"primitive":"Cylinder","size":[0.09,0.2,0.09],"position":[W*0.3,y0+0.1,-L/2-0.05],"rotation":[90,0,0],"segments":8,"submesh":6})
+    if s in ("muscle","rally","gt","super","coupe"):
+        parts.append({"primitive":"Box","size":[W*0.8,0.05,0.28],"position":[0,y0+lowerH+ (0.25 if s in ("rally","super") else 0.06),-L/2+0.2],"submesh":7})
+        for x in (W*0.35,-W*0.35):
+            parts.append({"primitive":"Box","size":[0.05,0.22 if s in ("rally","super") else 0.04,0.1],"position":[x,y0+lowerH+0.1,-L/2+0.2],"submesh":7})
+    if s=="muscle":
+        parts.append({"primitive":"Box","size":[0.5,0.08,L*0.3],"position":[0,y0+lowerH+0.02,L*0.25],"submesh":7})
+    if s=="suv":
+        parts.append({"primitive":"Box","size":[cabW*0.8,0.05,cabL*0.7],"position":[0,y0+lowerH+cabinH+0.06,cabZ],"submesh":6})
+    if s=="rally":
+        parts.append({"primitive":"Box","size":[0.6,0.02,0.5],"position":[0,y0+lowerH+0.005,L*0.3],"submesh":5})
+    return parts, y0
+def smoke():
+    return {"name":"Smoke","components":[{"type":"ParticleSystem","playOnAwake":False,"emissionRate":0,"maxParticles":300,
+      "lifetime":[0.8,1.6],"startSpeed":[0.3,1.0],"startSize":[0.5,0.9],"startColor":[0.85,0.85,0.85,0.55],"endColor":[0.9,0.9,0.9,0],
+      "sizeOverLifetime":{"linear":[0,0.6,1,2.2]},"gravity":-0.05,"drag":1.0,"shape":"Sphere","shapeSize":[0.2,0.2,0.2],"worldSpace":True}]}
+def nitro_fx(L,y):
+    return {"name":"Nitro FX","active":False,"position":[0,y,-L/2-0.1],"rotation":[0,180,0],"components":[{"type":"ParticleSystem","playOnAwake":True,
+      "emissionRate":120,"maxParticles":200,"lifetime":[0.12,0.25],"startSpeed":[5,8],"startSize":[0.18,0.3],"startColor":[0.4,0.6,1,1],
+      "endColor":[1,0.45,0.1,0],"shape":"Cone","coneAngle":8,"worldSpace":True,"render":"Stretched","stretch":0.03,"blend":"Additive"}]}
+def wheel_mesh(name,r,w):
+    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre","RIM"],"parts":[
+        {"primitive":"Cylinder","size":[2*r,w,2*r],"rotation":[0,0,90],"segments":16,"smooth":True},
+        {"primitive":"Cylinder","size":[1.3*r,w+0.02,1.3*r],"rotation":[0,0,90],"segments":8,"submesh":1},
+        {"primitive":"Box","size":[w+0.03,0.12*r,1.2*r],"submesh":1},
+        {"primitive":"Box","size":[w+0.03,1.2*r,0.12*r],"submesh":1}]}]}
+def entry(root,event,op):
+    return {"event":event,"call":{"target":root,"component":"Vel_CarController","operation":op}}
+def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat):
+    parts,y0=body_parts(L,W,H,style)
+    track=W/2-0.1
+    travel=0.25
+    spring=mass*32
+    damper=mass*3.2
+    mountY=r-0.02  # wheel centre height at full compression, from the floor line of the origin
+    mounts={"FL":[-track,mountY,wb/2],"FR":[track,mountY,wb/2],"RL":[-track,mountY,-wb/2],"RR":[track,mountY,-wb/2]}
+    kmh = top if unit=="KilometerPerHour" else top*1.609344
+    vtop=kmh/3.6
+    displayPerKmh = 1.0 if unit=="KilometerPerHour" else 1/1.609344
+    sens=round(top/(0.9*kmh*displayPerKmh) if False else (1.0/0.9 if unit=="KilometerPerHour" else 0.6214/0.9),3)
+    children=[smoke(),{"name":"Body","components":[{"type":"MeshRenderer","materials":[bodyMat,glassMat,"Vehicle Trim","Vehicle Headlight","Vehicle Grille",bodyMat,"Vehicle Chrome","Vehicle Trim",brakeMat],"parts":parts}]}]
+    bl={"type":"Vel_BrakeLight","_colorReverse":[1,1,1,1],"_colorBrakeOn":[1,0.06,0.04,1],"_colorBrakeOff":[0,0,0,1],"opponentCar":not player,"materialIndex":8}
+    if player:
+        bl["meshRendObject"]=name+"/Body"
+        children.append({"name":"Brake Lights","components":[bl]})
+    else:
+        children[1]["components"].append(bl)
+    wheels=[]
+    for key,pos in mounts.items():
+        wheels.append({"name":"Wheel "+key,"position":pos,"components":[
+          {"type":"Wheel","radius":r,"mass":22,"suspensionDistance":travel,"suspensionSpring":{"spring":spring,"damper":damper,"targetPosition":0.5},
+           "forwardFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.8,"asymptoteValue":0.8,"stiffness":1},
+           "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":0.78,"stiffness":1}},
+          {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
+          {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
+    children+=wheels
+    rim = rimMat
+    meshes={"name":"Wheel Meshes","children":[]}
+    # Where the springs hold each wheel at rest: the controller moves the meshes from the first step
+    # on, and a copy that never drives (a showroom) shows them here.
+    rest_drop = travel - (0.5*travel + 9.81/(4*32))
+    for key,pos in mounts.items():
+        wm=wheel_mesh(key,r,0.24 if style not in ("muscle","suv","super") else 0.3)
+        wm["position"]=[pos[0],round(pos[1]-rest_drop,3),pos[2]]
+        wm["components"][0]["materials"][1]=rim
+        meshes["children"].append(wm)
+    children.append(meshes)
+    children.append(nitro_fx(L,y0+0.12))
+    if player:
+        children.append({"name":"Shift Click","components":[{"type":"AudioSource","clip":"Gear Click","volume":0.6}]})
+    children.append({"name":"AI Helper","active":False})
+    children.append({"name":"Obstacle Sensors","position":[0,y0+0.3,L/2+0.1],"children":[
+        {"name":"Front Sensor"},{"name":"Front Left Sensor","position":[-W/2,0,0],"rotation":[0,-25,0]},
+        {"name":"Front Right Sensor","position":[W/2,0,0],"rotation":[0,25,0]}]})
+    widgets = {} if player else {"speedTextName":"","gearTextName":"","RPMSliderName":"","distanceMetricTextName":""}
+    ctrl={"type":"Vel_CarController","playerCar":player,"topSpeed":top,"topSpeedReverse":round(top*0.3),
+      "fullTorqueOverAllWheels":torque,"reverseTorque":round(torque*0.18),"brakeTorque":brake,
+      "nitroTopSpeed":round(top*0.15),"nitroFullTorque":round(torque*0.3),"nitroDuration":6,"nitroRefillRate":0.35,
+      "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
+      "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
+      "centerOfMass":[0,y0+0.05,0.05 if drive=="FrontWheelDrive" else -0.05],"m_CarDriveType":drive,
+      "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
+      "steerHelper":0.6,"tractionControl":0.77,
+      "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
+      "m_WheelEffects":[f"{name}/Wheel {k}" for k in mounts]}
+    ctrl.update(widgets)
+    comps=[{"type":"BoxCollider","size":[W,H-0.35,L],"center":[0,y0+(H-0.35)/2,0],"friction":0.4},
+           {"type":"Rigidbody","mass":mass,"drag":"DRAG","angularDrag":0.3},ctrl]
+    if player: comps.append({"type":"Vel_CarUserControl"})
+    comps.append({"type":"Vel_CarAudio","engineSoundStyle":"FourChannel","shiftSource":(name+"/Shift Click") if player else None,
+      "lowAccelClip":f"Engine {engine} Low Accel","lowDecelClip":f"Engine {engine} Low Decel",
+      "highAccelClip":f"Engine {engine} High Accel","highDecelClip":f"Engine {engine} High Decel",
+      "pitchMultiplier":1,"lowPitchMin":1,"lowPitchMax":6,"highPitchMultiplier":0.25,"maxRolloffDistance":500})
+    comps.append({"type":"Vel_CarSelfRighting"})
+    return {"name":name,"components":comps,"children":children}, vtop, torque, r, mass
+DRAG={}
+def fill_drag(obj,name,vtop,torque,r,mass,unit):
+    g = 0.6 if unit=="KilometerPerHour" else 0.8
+    share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
+    d = DRAG.get(name, round(torque*share/r/mass/vtop,4))
+    for c in obj["components"]:
+        if c.get("type")=="Rigidbody": c["drag"]=d
+for i,p in enumerate(P):
+    name=p[0]; unit=units[i]
+    bodyMat=pv["carMaterial"][i]; glassMat=pv["glassMaterial"][i]; rimMat=pv["rimMaterial"][i]; brakeMat=pv["brakeMaterial"][i]
+    mat(bodyMat,color=pv["defaultBodyColors"][i],smoothness=0.75)
+    g=pv["defaultGlassColors"][i]; mat(glassMat,color=g,smoothness=0.95)
+    mat(rimMat,color=pv["defaultRimColors"][i],smoothness=0.85)
+    mat(brakeMat,color=pv["defaultBrakeColors"][i] if False else "#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
+    obj,vtop,tq,r,m=car(*p,True,unit,bodyMat,glassMat,rimMat,brakeMat)
+    fill_drag(obj,name,vtop,tq,r,m,unit)
+    write(f'{T}/{name}.json',{"template":name,"object":obj})
+for i,tmpl in enumerate(ov["vehicles"]):
+    base=next(p for p in P if "Opponent "+p[0]==tmpl)
+    idx=P.index(base)
+    unit="KilometerPerHour"
+    bodyMat=ov["opponentBodyMaterials"][i]; glassMat=ov["opponentGlassMaterials"][i]
+    mat(bodyMat,color=ov["opponentBodyColors"][i],smoothness=0.7)
+    mat(glassMat,color=ov["opponentGlassColors"][i],smoothness=0.95)
+    brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
+    obj,vtop,tq,r,m=car(tmpl,*base[1:],False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
+    fill_drag(obj,base[0],vtop,tq,r,m,units[idx])
+    write(f'{T}/{tmpl}.json',{"template":tmpl,"object":obj})
+write(f'{T}/Skid Trail.json',{"template":"Skid Trail","object":{"name":"Skid Trail","components":[
+  {"type":"Trail","width":0.22,"minVertexDistance":0.2,"maxPoints":300,"lift":-0.02,"material":"Skid Mark"},
+  {"type":"Vel_SkidTrail","m_PersistTime":10}]}})
+write(f'{T}/Audio Clip - Nitro.json',{"template":"Audio Clip - Nitro","object":{"name":"Audio Clip - Nitro","components":[
+  {"type":"AudioSource","clip":"Nitro Burst","volume":0.9,"playOnCreate":True},{"type":"DestroyAudio"}]}})
+print("ok")
+
+# ---- the on-screen control rig and the driving HUD
+def rect(amin,amax,pos,size,pivot=(0.5,0.5)):
+    return {"type":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax),"pivot":list(pivot),"position":list(pos),"size":list(size)}
+def img(color,raycast=True):
+    return {"type":"Image","color":color,"raycastTarget":raycast}
+def label(text,size=26,color="#FFFFFF",bold=True):
+    return {"name":"Label","components":[rect((0,0),(1,1),(0,0),(0,0)),img([1,1,1,0.0],False),
+        {"type":"Text","text":text,"fontSize":size,"bold":bold,"alignment":"MiddleCenter","color":color,"raycastTarget":False,"wrap":False}]}
+def icon(text,size=30):
+    return {"name":"Icon","components":[rect((0,0),(1,1),(0,0),(-16,-16)),img([1,1,1,0.18],False)],"children":[label(text,size)]}
+def axis_button(name,amin,pos,size,axis,value,text,color):
+    return {"name":name,"components":[rect(amin,amin,pos,size),img(color),{"type":"AxisTouchButton","axisName":axis,"pressedValue":value,"releasedValue":0}],
+            "children":[icon(text)]}
+def event_button(name,amin,pos,size,text,color,extra=None):
+    comps=[rect(amin,amin,pos,size),img(color),{"type":"PointerEventList","entries":[]}]
+    if extra: comps.append(extra)
+    return {"name":name,"components":comps,"children":[icon(text,24)]}
+dark=[0.08,0.09,0.11,0.55]
+rig={"name":"Mobile Controller","components":[{"type":"Canvas","sortOrder":5},
+  {"type":"Vel_MobileController","turnLeftButton":"Mobile Controller/Left Button","turnRightButton":"Mobile Controller/Right Button",
+   "steeringJoystick":"Mobile Controller/Steering Joystick","tiltInput":"Mobile Controller/Tilt Steering","steeringWheel":"Mobile Controller/Steering Wheel",
+   "shiftUpButton":"Mobile Controller/Shift Up Button","shiftDownButton":"Mobile Controller/Shift Down Button","ImagePause":"Mobile Controller/Pause Button",
+   "GazUi":"Mobile Controller/Gas Pedal","BarkeUi":"Mobile Controller/Brake Pedal","NitroUI":"Mobile Controller/Nitro Button",
+   "LeftUI":"Mobile Controller/Left Button","RightUI":"Mobile Controller/Right Button"}],
+ "children":[
+  axis_button("Left Button",(0,1),(90,-110),(130,130),"Horizontal",-1,"<",dark),
+  axis_button("Right Button",(0,1),(240,-110),(130,130),"Horizontal",1,">",dark),
+  axis_button("Gas Pedal",(1,1),(-90,-120),(120,180),"Vertical",1,"GO",[0.10,0.45,0.18,0.6]),
+  axis_button("Brake Pedal",(1,1),(-230,-100),(120,140),"Vertical",-1,"BRK",[0.55,0.12,0.10,0.6]),
+  event_button("Nitro Button",(1,1),(-160,-290),(110,110),"N2O",[0.10,0.35,0.75,0.6]),
+  event_button("Shift Up Button",(1,0.5),(-80,-70),(90,90),"+",dark),
+  event_button("Shift Down Button",(1,0.5),(-80,40),(90,90),"-",dark),
+  {"name":"Look Back Button","components":[rect((0.5,1),(0.5,1),(0,-70),(110,80)),img(dark),{"type":"ButtonController"}],"children":[icon("BACK",20)]},
+  {"name":"Camera Switch Button","components":[rect((1,0),(1,0),(-70,70),(90,90)),img(dark),{"type":"Button"}],"children":[icon("CAM",20)]},
+  {"name":"Pause Button","components":[rect((0,0),(0,0),(70,70),(90,90)),img(dark),{"type":"Button"}],"children":[icon("II",26)]},
+  {"name":"Tilt Steering","components":[{"type":"TiltSteering","axisName":"Horizontal","fullTiltAngle":40}]},
+  {"name":"Steering Joystick","components":[rect((0,1),(0,1),(170,-300),(220,220)),img([1,1,1,0.12]),
+     {"type":"VirtualJoystick","horizontalAxis":"Horizontal","verticalAxis":"","range":90,"handle":"Mobile Controller/Steering Joystick/Handle"}],
+   "children":[{"name":"Handle","components":[rect((0.5,0.5),(0.5,0.5),(0,0),(90,90)),img([1,1,1,0.35],False)]}]},
+  {"name":"Steering Wheel","components":[rect((0,1),(0,1),(170,-300),(230,230)),img([0.1,0.1,0.12,0.5]),
+     {"type":"SteeringWheel","axisName":"Horizontal","maxAngle":200,"returnSpeed":400}],"children":[icon("O",60)]}]}
+write(f'{T}/Mobile Controller.json',{"template":"Mobile Controller","object":rig})
+def text_widget(name,amin,pos,size,text,fs,align="MiddleRight"):
+    return {"name":name,"components":[rect(amin,amin,pos,size),{"type":"Text","text":text,"fontSize":fs,"bold":True,"alignment":align,"color":"#FFFFFF","raycastTarget":False,"wrap":False}]}
+def slider(name,amin,pos,size,maxv,fill):
+    return {"name":name,"components":[rect(amin,amin,pos,size),img([0,0,0,0.45],False),
+        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/{name}/Fill"}],
+        "children":[{"name":"Fill","components":[rect((0,0),(0,1),(0,0),(0,0),(0,0.5)),img(fill,False)]}]}
+hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"children":[
+  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,78),(330,132)),img([0.05,0.05,0.07,0.55],False)]},
+  slider("RPM Slider",(0.5,0),(0,26),(290,12),1,[1,0.55,0.1,0.95]),
+  text_widget("Speed Text",(0.5,0),(-40,76),(180,64),"0",56),
+  text_widget("MPH Text",(0.5,0),(100,62),(110,28),"MPH",20,"MiddleLeft"),
+  text_widget("Gear Text",(0.5,0),(100,94),(110,36),"N",30,"MiddleLeft"),
+  slider("Nitro Slider",(0.5,0),(0,130),(290,10),6,[0.2,0.6,1,0.95])]}
+write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
+print("rig ok")
+
+# ---- the drive test pad
+mat("Drive Test Asphalt",color="#3A3C40",smoothness=0.12)
+mat("Drive Test Road",color="#2B2D30",smoothness=0.15)
+mat("Drive Test Marking",color="#E8E6DC",smoothness=0.2)
+mat("Drive Test Concrete",color="#9A968C",smoothness=0.1)
+mat("Drive Test Cone",color="#FF6A13",smoothness=0.4)
+mat("Drive Test Grass",color="#4F7A3A",smoothness=0.05)
+objs=[]
+objs.append({"name":"Sun","rotation":[50,-35,0],"components":[{"type":"Light","intensity":0.9,"shadows":True}]})
+objs.append({"name":"Main Camera","tag":"MainCamera","position":[0,3,-8],"components":[{"type":"Camera","fieldOfView":60,"farClip":1500},{"type":"AudioListener"},{"type":"DriveTestFollowCamera"}]})
+objs.append({"name":"Ground","tag":"Ground","components":[{"type":"GroundPlaneCollider","friction":0.9},
+   {"type":"MeshRenderer","castShadows":False,"materials":["Drive Test Asphalt","Drive Test Grass"],"parts":[
+     {"primitive":"Plane","size":[600,1,600]},{"primitive":"Plane","size":[3000,1,3000],"position":[0,-0.02,0],"submesh":1}]}]})
+# road loop: a rounded rectangle of straight strips round the pad's middle
+road=[]; mark=[]
+for (x,z,w,l) in [(0,140,200,12),(0,-140,200,12),(110,0,12,292),(-110,0,12,292)]:
+    road.append({"primitive":"Plane","size":[w,1,l],"position":[x,0.012,z]})
+    if w>l: mark.append({"primitive":"Plane","size":[w-14,1,0.25],"position":[x,0.02,z],"submesh":1})
+    else: mark.append({"primitive":"Plane","size":[0.25,1,l-14],"position":[x,0.02,z],"submesh":1})
+objs.append({"name":"Road Loop","components":[{"type":"MeshRenderer","castShadows":False,"materials":["Drive Test Road","Drive Test Marking"],"parts":road+mark}]})
+# start grid lines
+objs.append({"name":"Start Line","components":[{"type":"MeshRenderer","castShadows":False,"materials":["Drive Test Marking"],"parts":[
+   {"primitive":"Plane","size":[8,1,0.4],"position":[0,0.015,6]}]}]})
+# ramp: a wedge rising to 1.6 m over 10 m
+objs.append({"name":"Ramp","tag":"Ground","position":[30,0,60],"components":[
+   {"type":"MeshCollider","vertices":[[-3,0,-5],[3,0,-5],[-3,1.6,5],[3,1.6,5],[-3,0,5],[3,0,5]],"triangles":[0,2,1,1,2,3,0,4,2,1,3,5,4,5,3,4,3,2]},
+   {"type":"MeshRenderer","materials":["Drive Test Concrete"],"parts":[{"primitive":"Wedge","size":[6,1.6,10]}]}]})
+objs.append({"name":"Slope","tag":"Ground","position":[-40,0,60],"rotation":[-10,0,0],"components":[
+   {"type":"BoxCollider","size":[14,1,40],"center":[0,-0.5,0]},
+   {"type":"MeshRenderer","materials":["Drive Test Concrete"],"parts":[{"primitive":"Box","size":[14,1,40],"position":[0,-0.5,0]}]}]})
+for i in range(12):
+    x = -6 + (i%2)*12
+    z = 25 + i*9
+    objs.append({"name":f"Cone {i+1}","position":[x*0.5,0.35,z],"components":[
+      {"type":"BoxCollider","size":[0.4,0.7,0.4]},{"type":"Rigidbody","mass":3,"angularDrag":0.5},
+      {"type":"MeshRenderer","materials":["Drive Test Cone","Drive Test Marking"],"parts":[
+        {"primitive":"Cylinder","size":[0.4,0.7,0.4],"taper":0.15,"segments":12,"smooth":True},
+        {"primitive":"Cylinder","size":[0.3,0.12,0.3],"position":[0,0.05,0],"taper":0.7,"segments":12,"submesh":1},
+        {"primitive":"Box","size":[0.5,0.04,0.5],"position":[0,-0.33,0]}]}]})
+objs.append({"name":"Player Input"})
+objs.append({"name":"Controls","template":"Mobile Controller"})
+objs.append({"name":"HUD","template":"Driving HUD"})
+os.makedirs(ROOT+'/scenes',exist_ok=True)
+write(ROOT+'/scenes/DriveTest.json',{"scene":"DriveTest","generators":[{"name":"driveTestCar","arguments":{"position":[0,0.2,0]}}],"objects":objs})
+print("scene ok")
