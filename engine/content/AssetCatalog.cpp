@@ -15,15 +15,42 @@ AssetCatalog*& installedCatalog() {
     return catalog;
 }
 
+std::uint64_t& installCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 void requireKeys(const Json& document, const std::string& file, std::initializer_list<const char*> allowed) {
     if (!document.is_object()) throw ContentError(file + ": the document must be a JSON object");
     for (const auto& [key, _] : document.items())
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             throw ContentError(file + ": unknown document key \"" + key + "\"");
 }
+
+std::vector<std::pair<int, int>> readIgnoredCollisions(const Json& collisions, const std::string& file) {
+    requireKeys(collisions, file + ": \"collisions\"", {"ignore"});
+    const Json ignore = collisions.value("ignore", Json::array());
+    if (!ignore.is_array()) throw ContentError(file + ": \"collisions\".\"ignore\" must be a list of layer name pairs");
+    std::vector<std::pair<int, int>> pairs;
+    for (const Json& pair : ignore) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            throw ContentError(file + ": every ignored collision must be a pair of layer names, not " + pair.dump());
+        int layers[2];
+        for (int i = 0; i < 2; ++i) {
+            const std::string name = pair[static_cast<std::size_t>(i)].get<std::string>();
+            const std::optional<int> layer = layerFromName(name);
+            if (!layer) throw ContentError(file + ": ignored collision names the unknown layer \"" + name + "\"");
+            layers[i] = *layer;
+        }
+        pairs.emplace_back(layers[0], layers[1]);
+    }
+    return pairs;
+}
 }  // namespace
 
 AssetCatalog* assetCatalog() { return installedCatalog(); }
+
+std::uint64_t assetCatalogInstalls() { return installCount(); }
 
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
     indexFolder(root_ / "scenes", scenes_);
@@ -68,12 +95,13 @@ std::optional<std::filesystem::path> AssetCatalog::templatePath(const std::strin
     return it->second;
 }
 
-void AssetCatalog::loadLayerNames() const {
+void AssetCatalog::loadLayers() {
     std::filesystem::path file = root_ / "layers.json";
     if (!std::filesystem::exists(file)) return;
     Json document = readJsonFile(file);
-    requireKeys(document, file.string(), {"layers"});
-    for (const auto& [index, name] : document["layers"].items()) {
+    requireKeys(document, file.string(), {"layers", "collisions"});
+    const Json layers = document.value("layers", Json::object());
+    for (const auto& [index, name] : layers.items()) {
         int layer = -1;
         try {
             layer = std::stoi(index);
@@ -83,12 +111,14 @@ void AssetCatalog::loadLayerNames() const {
             throw ContentError(file.string() + ": layer \"" + index + "\" must be 0..31 with a name");
         setLayerName(layer, name.get<std::string>());
     }
+    if (document.contains("collisions")) ignoredCollisions_ = readIgnoredCollisions(document["collisions"], file.string());
 }
 
 void AssetCatalog::install(Engine& engine) {
     installedCatalog() = this;
+    ++installCount();
     try {
-        loadLayerNames();
+        loadLayers();
     } catch (const ContentError& e) {
         log::error(e.what());
     }

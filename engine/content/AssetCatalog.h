@@ -2,14 +2,19 @@
 // Finds the content under the asset folder and makes it loadable by name:
 //   scenes/<Name>.json     {"scene": "<Name>", "generators": [{"name": ..., "arguments": {...}}], "objects": [...]}
 //   templates/**/<Name>.json  {"template": "<Name>", "object": {...}}
-//   layers.json            {"layers": {"8": "Vehicle", ...}}
+//   layers.json            {"layers": {"8": "Vehicle", ...},
+//                           "collisions": {"ignore": [["Vehicle", "Character"], ...]}}
+//     Layers are named by number; "collisions" lists the pairs of layer names that never collide
+//     (every other pair does), for the physics collision matrix.
 // Templates are built on first use and kept in the resource store; a template that fails to load is
 // reported and tried again at the next use.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ObjectTemplate.h"
@@ -27,6 +32,9 @@ public:
     std::optional<std::filesystem::path> scenePath(const std::string& name) const;
     std::optional<std::filesystem::path> templatePath(const std::string& name) const;
 
+    // The layer pairs that never collide, as read from layers.json at install.
+    const std::vector<std::pair<int, int>>& ignoredCollisions() const { return ignoredCollisions_; }
+
     // Registers the template loader with the resource store and the scene factory with the engine.
     void install(Engine& engine);
 
@@ -37,15 +45,19 @@ public:
 
 private:
     void indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index);
-    void loadLayerNames() const;
+    void loadLayers();
 
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path> scenes_;
     std::map<std::string, std::filesystem::path> templates_;
     mutable std::vector<std::string> templatesLoading_;
+    std::vector<std::pair<int, int>> ignoredCollisions_;
 };
 
 // The catalog installed for this process (nullptr before install).
 AssetCatalog* assetCatalog();
+// How many times a catalog was installed, so that what is derived from the installed catalog can
+// tell that it changed (a new catalog may sit at the address of an old one).
+std::uint64_t assetCatalogInstalls();
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
     virtual std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const = 0;
     // Shapes that can only be static (triangle meshes, planes).
     virtual bool staticOnly() const { return false; }
+    // A collider that code moves through the world by itself (a character): never part of a body,
+    // it meets triggers and dynamic bodies like a kinematic body does.
+    virtual bool movesItself() const { return false; }
 
 protected:
     void onEnable() override;

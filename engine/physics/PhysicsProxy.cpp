@@ -20,6 +20,8 @@ int PhysicsProxy::layer() const { return collider ? collider->object().layer() :
 
 bool PhysicsProxy::isTrigger() const { return collider && collider->isTrigger; }
 
+bool PhysicsProxy::moves() const { return body || (collider && collider->movesItself()); }
+
 bool PhysicsProxy::isDynamicBody() const {
     return !collider && body && body->state_ && !body->state_->applied.isKinematic;
 }

@@ -17,8 +17,9 @@ struct PhysicsProxy {
     bool isTrigger() const;
     // A body's compound that the simulation moves (not kinematic).
     bool isDynamicBody() const;
-    // Moves in the simulation: a dynamic or kinematic body, or a trigger riding on one.
-    bool moves() const { return body != nullptr; }
+    // Moves in the simulation: a dynamic or kinematic body, a trigger riding on one, or a collider
+    // that moves itself.
+    bool moves() const;
 };
 
 }  // namespace engine

@@ -113,7 +113,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
       pairFilter_(std::make_unique<PairFilter>()),
-      reporter_(std::make_unique<ContactReporter>()) {
+      reporter_(std::make_unique<ContactReporter>()),
+      wheelSolver_(std::make_unique<WheelSolver>(*this)) {
     world_->setGravity(toBt(gravity_));
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
@@ -246,6 +247,7 @@ void PhysicsWorld::attachColliders() {
     for (Collider* collider : colliders_) {
         ColliderState& state = *collider->state_;
         Rigidbody* body = findAttachedBody(collider->object());
+        if (collider->movesItself()) body = nullptr;
         if (body && collider->staticOnly()) {
             if (state.shapeDirty)
                 log::warning(collider->typeInfo().name + " on \"" + collider->object().path() +
@@ -399,7 +401,7 @@ void PhysicsWorld::placeStandalone(Collider& collider) {
     object->setFriction(std::sqrt(std::fmax(0.0f, collider.friction)));
     object->setRestitution(std::sqrt(std::fmax(0.0f, collider.bounciness)));
     int flags = collider.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-    if (state.body) {
+    if (state.body || collider.movesItself()) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -480,9 +482,8 @@ void PhysicsWorld::syncFromTransforms() {
 }
 
 void PhysicsWorld::driveWheels(float dt) {
-    WheelSolver solver(*this, dt);
     for (Rigidbody* body : bodies_)
-        if (body->state_->body && !body->state_->wheels.empty()) solver.solve(*body);
+        if (body->state_->body && !body->state_->wheels.empty()) wheelSolver_->solve(*body, dt);
 }
 
 void PhysicsWorld::writeBackBody(Rigidbody& body) {

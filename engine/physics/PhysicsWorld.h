@@ -18,7 +18,7 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btBroadphaseInterface;
+class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 struct btOverlapFilterCallback;
@@ -30,6 +30,7 @@ class Collider;
 class Rigidbody;
 class Wheel;
 class ContactReporter;
+class WheelSolver;
 
 class PhysicsWorld : public SceneService {
 public:
@@ -67,6 +68,7 @@ public:
     void refresh();
 
 private:
+    friend class CharacterMotor;
     friend class Collider;
     friend class Rigidbody;
     friend class Wheel;
@@ -103,11 +105,12 @@ private:
     Vector3 gravity_ = kDefaultGravity;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<ContactReporter> reporter_;
+    std::unique_ptr<WheelSolver> wheelSolver_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;

@@ -21,6 +21,7 @@
 #include "engine/physics/SuspensionSpring.h"
 #include "engine/physics/TyreFriction.h"
 #include "engine/physics/WheelHit.h"
+#include "engine/physics/WheelMount.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ private:
     Rigidbody* body_ = nullptr;
     bool grounded_ = false;
     WheelHit hit_;
+    WheelMount mount_;
     float compression_ = 0;
     float spinRadiansPerSecond_ = 0;
     float spinAngleDegrees_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "engine/core/SceneObject.h"
@@ -60,31 +61,25 @@ void clampToEllipse(float& x, float& y, float capX, float capY) {
     x *= s;
     y *= s;
 }
-struct WheelRay {
-    Vector3 from;
-    Vector3 to;
-};
-
-WheelRay rayOf(const Wheel& wheel) {
-    const Transform& t = wheel.transform();
-    const Vector3 from = t.transformPoint(wheel.center);
-    return {from, from - t.up() * (travelOf(wheel) + radiusOf(wheel))};
-}
-
-RayCollector wheelRayCollector(const Rigidbody& body, Vector3 from, Vector3 to) {
-    return RayCollector(toBt(from), toBt(to), collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
+RayCollector wheelRayCollector(const Rigidbody& body, const btVector3& from, const btVector3& to) {
+    return RayCollector(from, to, collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
 }
 }  // namespace
 
-void WheelSolver::solve(Rigidbody& rigidbody) {
+void WheelSolver::solve(Rigidbody& rigidbody, float dt) {
     btRigidBody& body = *rigidbody.state_->body;
+    dt_ = dt;
     contacts_.clear();
+    placeWheels(rigidbody, body);
     gatherGround(rigidbody);
-    for (Wheel* wheel : rigidbody.state_->wheels) {
-        Contact contact{};
-        contact.wheel = wheel;
-        if (!body.isStaticOrKinematicObject() && probe(*wheel, contact)) contacts_.push_back(contact);
-        else spinFree(*wheel);
+    const std::vector<Wheel*>& wheels = rigidbody.state_->wheels;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        Contact& contact = contacts_.emplace_back();
+        contact.wheel = wheels[i];
+        if (body.isStaticOrKinematicObject() || !probe(*wheels[i], placements_[i], contact)) {
+            contacts_.pop_back();
+            spinFree(*wheels[i]);
+        }
     }
     if (contacts_.empty()) return;
     body.activate();
@@ -105,35 +100,53 @@ void WheelSolver::solve(Rigidbody& rigidbody) {
     body.setAngularVelocity(body.getAngularVelocity() - angularAhead);
 }
 
+void WheelSolver::placeWheels(Rigidbody& rigidbody, const btRigidBody& body) {
+    const btTransform& pose = body.getCenterOfMassTransform();
+    const btMatrix3x3& axes = pose.getBasis();
+    const Transform& bodyTransform = rigidbody.transform();
+    const Vector3 bodyScale = bodyTransform.lossyScale();
+    const Vector3 centerOfMass = rigidbody.state_->applied.centerOfMass;
+    placements_.clear();
+    for (Wheel* wheel : rigidbody.state_->wheels) {
+        WheelMount& mount = wheel->mount_;
+        mount.update(*wheel, bodyTransform, bodyScale, centerOfMass);
+        const float steer = finiteOrZero(wheel->steerAngle) * kDeg2Rad;
+        Placement placed;
+        placed.from = pose * toBt(mount.center);
+        placed.up = axes * toBt(mount.up);
+        placed.to = placed.from - placed.up * (travelOf(*wheel) + radiusOf(*wheel));
+        placed.heading = axes * toBt(mount.right * std::sin(steer) + mount.forward * std::cos(steer));
+        placements_.push_back(placed);
+    }
+}
+
 void WheelSolver::gatherGround(const Rigidbody& body) {
     ground_.clear();
     btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 high = -low;
-    for (const Wheel* wheel : body.state_->wheels) {
-        const WheelRay ray = rayOf(*wheel);
-        for (Vector3 end : {ray.from, ray.to}) {
-            low.setMin(toBt(end));
-            high.setMax(toBt(end));
+    for (const Placement& placed : placements_)
+        for (const btVector3& end : {placed.from, placed.to}) {
+            low.setMin(end);
+            high.setMax(end);
         }
-    }
-    struct Gather : btBroadphaseAabbCallback {
+    // Bullet's own aabbTest allocates its traversal stack on every call; this one is kept.
+    struct Gather : btDbvt::ICollide {
         Gather(const RayCollector& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
-                out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return true;
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (filter.needsCollision(proxy)) out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
         const RayCollector& filter;
         std::vector<const btCollisionObject*>& out;
     };
-    const RayCollector filter = wheelRayCollector(body, {}, {});
+    const RayCollector filter = wheelRayCollector(body, low, high);
     Gather gather(filter, ground_);
-    world_.world_->getBroadphase()->aabbTest(low, high, gather);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+    for (btDbvt& set : world_.broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, gather);
 }
 
-bool WheelSolver::probe(Wheel& wheel, Contact& contact) {
-    const WheelRay ray = rayOf(wheel);
-    RayCollector collector = wheelRayCollector(*wheel.body_, ray.from, ray.to);
+bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {
+    RayCollector collector = wheelRayCollector(*wheel.body_, placement.from, placement.to);
     for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
     if (!collector.nearest()) return false;
     const RaycastHit& hit = *collector.nearest();
@@ -142,7 +155,9 @@ bool WheelSolver::probe(Wheel& wheel, Contact& contact) {
     contact.load = travel + radiusOf(wheel) - hit.distance;
     contact.point = toBt(hit.point);
     contact.normal = toBt(hit.normal);
+    contact.placement = placement;
     contact.ground = hit.rigidbody && hit.rigidbody->state_ ? hit.rigidbody->state_->body.get() : nullptr;
+    contact.groundMoves = contact.ground && !contact.ground->isStaticOrKinematicObject();
     wheel.compression_ = clamp(contact.load, 0.0f, travel);
     wheel.grounded_ = true;
     const WheelHit last = wheel.hit_;
@@ -158,17 +173,47 @@ btVector3 WheelSolver::relativeVelocity(const Contact& contact, const btRigidBod
 
 void WheelSolver::push(Contact& contact, btRigidBody& body, const btVector3& impulse) {
     body.applyImpulse(impulse, contact.point - body.getCenterOfMassPosition());
-    if (contact.ground && !contact.ground->isStaticOrKinematicObject()) {
+    if (contact.groundMoves) {
         contact.ground->applyImpulse(-impulse, contact.point - contact.ground->getCenterOfMassPosition());
         contact.ground->activate();
     }
+}
+
+void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
+                            float impulse) {
+    own.apply(body, impulse);
+    if (contact.groundMoves) ground.apply(*contact.ground, -impulse);
+}
+
+void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
+    linear = direction;
+    angular = arm.cross(direction);
+    linearResponse = direction * body.getLinearFactor() * body.getInvMass();
+    angularResponse = body.getInvMass() > 0 ? body.getInvInertiaTensorWorld() * arm.cross(direction * body.getLinearFactor()) *
+                                                  body.getAngularFactor()
+                                            : btVector3(0, 0, 0);
+}
+
+float WheelSolver::Jacobian::speed(const btRigidBody& body) const {
+    return body.getLinearVelocity().dot(linear) + body.getAngularVelocity().dot(angular);
+}
+
+void WheelSolver::Jacobian::apply(btRigidBody& body, float impulse) const {
+    body.setLinearVelocity(body.getLinearVelocity() + linearResponse * impulse);
+    body.setAngularVelocity(body.getAngularVelocity() + angularResponse * impulse);
+}
+
+float WheelSolver::speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
+                              const Jacobian& ground) const {
+    const float speed = own.speed(body);
+    return contact.ground ? speed - ground.speed(*contact.ground) : speed;
 }
 
 void WheelSolver::suspend(Contact& contact, btRigidBody& body, float massShare) {
     const Wheel& wheel = *contact.wheel;
     const SuspensionSpring& s = wheel.suspensionSpring;
     const float compression = contact.load;
-    const float compressionSpeed = -relativeVelocity(contact, body).dot(toBt(wheel.transform().up()));
+    const float compressionSpeed = -relativeVelocity(contact, body).dot(contact.placement.up);
     const float springForce = finiteOrZero(s.spring) * (compression - finiteOrZero(s.targetPosition) * travelOf(wheel));
     // A damper stiffer than the step can carry would overshoot; it may at most stop the motion.
     const float damperLimit = massShare * std::fabs(compressionSpeed) / dt_;
@@ -180,8 +225,7 @@ void WheelSolver::suspend(Contact& contact, btRigidBody& body, float massShare) 
 
 void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
     Wheel& wheel = *contact.wheel;
-    const Quaternion steered = wheel.transform().rotation() * Quaternion::euler(0, finiteOrZero(wheel.steerAngle), 0);
-    const btVector3 heading = toBt(steered * Vector3::forward());
+    const btVector3& heading = contact.placement.heading;
     btVector3 forward = heading - contact.normal * heading.dot(contact.normal);
     contact.inertia = spinInertiaOf(wheel);
     contact.spinBefore = wheel.spinRadiansPerSecond_ + limitedTorque(wheel.motorTorque) * dt_ / contact.inertia;
@@ -197,6 +241,15 @@ void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
     };
     contact.forwardDenominator = denominator(contact.forward);
     contact.sideDenominator = denominator(contact.side);
+    const btVector3 arm = contact.point - body.getCenterOfMassPosition();
+    contact.forwardJacobian.set(body, arm, contact.forward);
+    contact.sideJacobian.set(body, arm, contact.side);
+    if (contact.ground) {
+        const btVector3 groundArm = contact.point - contact.ground->getCenterOfMassPosition();
+        contact.groundForward.set(*contact.ground, groundArm, contact.forward);
+        contact.groundSide.set(*contact.ground, groundArm, contact.side);
+    }
+    if (contact.groundMoves) contact.ground->activate();
     if (contact.forwardDenominator < 1e-9f || contact.sideDenominator < 1e-9f) return;  // nothing can move
     contact.forwardCap = contact.load * wheel.forwardFriction.grip(wheel.hit_.forwardSlip) * dt_;
     contact.sideCap = contact.load * wheel.sidewaysFriction.grip(wheel.hit_.sidewaysSlip) * dt_;
@@ -209,12 +262,11 @@ float WheelSolver::spinAfter(const Contact& contact, float forwardImpulse) const
 
 void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
     if (contact.forwardCap <= 0 && contact.sideCap <= 0) return;
-    const btVector3 v = relativeVelocity(contact, body);
     const float r = radiusOf(*contact.wheel);
     const float inertia = contact.inertia;
     const float k = contact.forwardDenominator;
     // Contact speed along the tyre without this tyre's own push; the push x then adds x * k.
-    const float others = v.dot(contact.forward) - contact.forwardImpulse * k;
+    const float others = speedAlong(contact, body, contact.forwardJacobian, contact.groundForward) - contact.forwardImpulse * k;
     // The push that lets the tyre roll with the ground: with the wheel held by its brake if the brake
     // can hold it, otherwise with the wheel turning against the brake's full torque.
     const float momentum = contact.spinBefore * inertia;
@@ -223,9 +275,11 @@ void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
     float x = -others / k;
     if (x < heldFrom) x = ((momentum - contact.brakeLimit) * r / inertia - others) / (r * r / inertia + k);
     else if (x > heldTo) x = ((momentum + contact.brakeLimit) * r / inertia - others) / (r * r / inertia + k);
-    float y = contact.sideImpulse - v.dot(contact.side) / contact.sideDenominator;
+    float y = contact.sideImpulse -
+              speedAlong(contact, body, contact.sideJacobian, contact.groundSide) / contact.sideDenominator;
     clampToEllipse(x, y, contact.forwardCap, contact.sideCap);
-    push(contact, body, contact.forward * (x - contact.forwardImpulse) + contact.side * (y - contact.sideImpulse));
+    pushAlong(contact, body, contact.forwardJacobian, contact.groundForward, x - contact.forwardImpulse);
+    pushAlong(contact, body, contact.sideJacobian, contact.groundSide, y - contact.sideImpulse);
     contact.forwardImpulse = x;
     contact.sideImpulse = y;
 }

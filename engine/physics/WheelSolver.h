@@ -9,8 +9,12 @@
 // inside a friction ellipse; otherwise it slides with that grip. Each tyre is solved exactly with
 // its wheel spin and brake, and the tyres of one body are iterated a few times because they share
 // the body. This stays stable at a 50 Hz step: cars rest without jitter and hold on slopes.
+//
+// Wheels are placed from the body's Bullet pose through their mounts (WheelMount.h), and each
+// tyre direction keeps what a unit impulse does to the bodies, so the passes are a few dot products.
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace engine {
@@ -21,14 +25,33 @@ class Wheel;
 
 class WheelSolver {
 public:
-    WheelSolver(PhysicsWorld& world, float dt) : world_(world), dt_(dt) {}
-    void solve(Rigidbody& body);
+    explicit WheelSolver(PhysicsWorld& world) : world_(world) {}
+    void solve(Rigidbody& body, float dt);
 
 private:
+    // A wheel placed for this step, in world space.
+    struct Placement {
+        btVector3 from;     // wheel centre at full compression, where its ray starts
+        btVector3 to;       // where its ray ends, a radius below full extension
+        btVector3 up;       // the suspension's axis
+        btVector3 heading;  // where the steered wheel points
+    };
+    // One body's side of a tyre direction: how its velocity reads along it, and what a unit
+    // impulse there does to that velocity (Bullet's applyImpulse, taken apart).
+    struct Jacobian {
+        btVector3 linear, angular;
+        btVector3 linearResponse, angularResponse;
+        void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
+        float speed(const btRigidBody& body) const;
+        void apply(btRigidBody& body, float impulse) const;
+    };
     struct Contact {
         Wheel* wheel;
-        btRigidBody* ground;  // a dynamic body under the tyre, or nullptr
+        Placement placement;
+        btRigidBody* ground;  // the body under the tyre, or nullptr
+        bool groundMoves = false;  // a dynamic ground that the tyre pushes back
         btVector3 point, normal, forward, side;
+        Jacobian forwardJacobian, sideJacobian, groundForward, groundSide;
         float load = 0;
         float inertia = 0;
         float spinBefore = 0;  // after the motor torque, before brake and tyre
@@ -38,22 +61,28 @@ private:
         float forwardImpulse = 0, sideImpulse = 0;
     };
 
+    void placeWheels(Rigidbody& rigidbody, const btRigidBody& body);
     void gatherGround(const Rigidbody& body);
-    bool probe(Wheel& wheel, Contact& contact);
+    bool probe(Wheel& wheel, const Placement& placement, Contact& contact);
     void suspend(Contact& contact, btRigidBody& body, float massShare);
     void prepareFriction(Contact& contact, btRigidBody& body);
     void solveTyre(Contact& contact, btRigidBody& body);
     void finish(Contact& contact, btRigidBody& body);
     void spinFree(Wheel& wheel);
     float spinAfter(const Contact& contact, float forwardImpulse) const;
+    float speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own, const Jacobian& ground) const;
     btVector3 relativeVelocity(const Contact& contact, const btRigidBody& body) const;
     void push(Contact& contact, btRigidBody& body, const btVector3& impulse);
+    void pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground, float impulse);
 
     PhysicsWorld& world_;
-    float dt_;
+    float dt_ = 0;
+    // Kept between bodies and steps so that solving allocates nothing.
+    std::vector<Placement> placements_;
     std::vector<Contact> contacts_;
     // What the wheel rays of the current body can hit, found once for all of them.
     std::vector<const btCollisionObject*> ground_;
+    btAlignedObjectArray<const btDbvtNode*> traversal_;
 };
 
 }  // namespace engine

@@ -61,6 +61,16 @@ TEST_F(WheelTest, RestsAtTheHeightTheSpringsCarry) {
     });
 }
 
+TEST_F(WheelTest, FollowsItsWheelObjectMovedOnTheBody) {
+    ground();
+    Rigidbody& body = car({0, 1, 0});
+    seconds(2);
+    forEachWheel([](Wheel& w) { w.transform().setLocalPosition(w.transform().localPosition() + Vector3{0, 0.1f, 0}); });
+    seconds(2);
+    EXPECT_NEAR(body.transform().position().y, restingHeight() - 0.1f, 2e-3f);
+    forEachWheel([](Wheel& w) { EXPECT_NEAR(w.worldPosition().y, kRadius, 2e-3f); });
+}
+
 TEST_F(WheelTest, NoJitterAtRest) {
     ground();
     Rigidbody& body = car({0, restingHeight() + 0.05f, 0});

@@ -1,0 +1,82 @@
+// What race mode costs on the main thread: one frame of the race manager's ranking and head-up
+// display with 8 racers, route queries on a track's circuit, building a track scene, and a frame of
+// a loaded track without cars.
+#include <benchmark/benchmark.h>
+
+#include "engine/content/AssetCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/race/Vel_SceneManager.h"
+#include "game/race/Vel_WaypointCircuit.h"
+
+namespace {
+
+void installContent(engine::Engine& engine) {
+    static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
+    catalog.install(engine);
+    engine::preferences().setInt("TedadCar", 8);
+    engine::preferences().setInt("TedadDor", 3);
+}
+
+void RankingFrameEightRacers(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    installContent(engine);
+    auto& scene = engine.createEmptyScene("Bench");
+    auto& root = scene.createObject("Scene Manager");
+    for (int k = 0; k < 40; ++k)
+        scene.createObject("Waypoint " + std::to_string(k + 1), &root).transform().setPosition({10.0f * k, 0, 0});
+    auto& manager = root.addComponent<Vel_SceneManager>();
+    for (int r = 0; r < manager.racerCount(); ++r) {
+        auto& car = scene.createObject("Car " + std::to_string(r));
+        car.transform().setPosition({3.0f * r, 0, -5.0f * r});
+        manager.racerInfo[r].racer = &car;
+        manager.racerInfo[r].currentWaypoint = root.child(r % 4);
+        manager.racerInfo[r].positionScore = static_cast<float>(2 * (r % 3));
+    }
+    for (auto _ : state) {
+        manager.CalculateRacerPositions();
+        manager.UIPositionDisplay();
+    }
+    state.counters["racers"] = manager.racerCount();
+}
+BENCHMARK(RankingFrameEightRacers)->Unit(benchmark::kNanosecond);
+
+void RoutePointOnATrack(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    installContent(engine);
+    engine.loadSceneNow("Race1");
+    auto* circuit = engine.scene().findComponent<Vel_WaypointCircuit>();
+    float d = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(circuit->GetRoutePoint(d));
+        d += 7.3f;
+    }
+    state.counters["waypoints"] = circuit->numPoints;
+}
+BENCHMARK(RoutePointOnATrack)->Unit(benchmark::kNanosecond);
+
+void BuildTrackScene(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    installContent(engine);
+    const std::string name = "Race" + std::to_string(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(engine.loadSceneNow(name));
+}
+BENCHMARK(BuildTrackScene)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+void TrackFrameWithoutCars(benchmark::State& state) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    installContent(engine);
+    engine.loadSceneNow("Race" + std::to_string(state.range(0)));
+    for (int i = 0; i < 30; ++i) engine.runFrame(1.0f / 60);
+    for (auto _ : state) engine.runFrame(1.0f / 60);
+}
+BENCHMARK(TrackFrameWithoutCars)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,31 @@
+#pragma once
+// One ray sensor of a computer racer: every updateInterval seconds it casts a ray along its own
+// forward axis, at most sensorLength long, and records whether, how far and what it hit.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+class Sensor : public engine::Component {
+public:
+    float updateInterval = 0.5f;
+    bool sensorHit = false;
+    float sensorHitDistance = 0;
+    std::string sensorHitTag;
+    std::string sensorHitLayer;
+    float sensorLength = 0;
+    engine::LayerMask detectMask;
+    engine::Color gizmoColor = engine::Color::white();
+    float gizmoSize = 0;
+    bool showGizmos = false;
+    bool showDebugs = false;
+    engine::Vector3 pos;
+    float timeleft = 0;
+
+    void onUpdate() override;
+
+private:
+    void cast();
+};

@@ -1,0 +1,245 @@
+// The "raceTrack" content generator: a closed circuit from a few control points, with its road,
+// kerbs, barriers, ground, scenery, grid slots and the waypoints under "Scene Manager".
+//
+//   {"name": "raceTrack", "arguments": {
+//      "controlPoints": [[0, 0, 0], [0, 0, 200], ...],   // the start line is at the first point
+//      "roadWidth": 12, "waypointSpacing": 30,
+//      "ramps": [{"atPoint": 7, "length": 12, "height": 1.4}],   // jumps ending at a control point
+//      "scenery": {"trees": 300, "buildings": 0, "rocks": 0, "grandstands": 3, "hills": 10, "seed": 1},
+//      "groundMaterial": "Race Grass", "runOffMaterial": "Race Sand",
+//      "sceneryMaterials": ["Race Tree Trunk", ...]}}       // one per scenery part, in its order
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/content/DocumentBuilder.h"
+#include "engine/content/Generators.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/GroundPlaneCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshPart.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RoadStrip.h"
+#include "game/race/TrackMeshes.h"
+#include "game/race/TrackScenery.h"
+
+using engine::Json;
+using engine::SceneObject;
+using engine::Vector3;
+
+namespace {
+constexpr int kGridSlots = 8;
+constexpr float kWaypointTriggerWidth = 16;  // the width of the "Waypoint" template's trigger
+// The ground lies a little below the track, so that depth buffers of any precision keep them apart;
+// short embankments bridge the step.
+constexpr float kGroundHeight = -0.3f;
+
+struct TrackArguments {
+    std::vector<Vector3> controlPoints;
+    TrackShape shape;
+    float waypointSpacing = 30;
+    Json ramps = Json::array();
+    SceneryCounts scenery;
+    std::string groundMaterial = "Race Grass";
+    std::string runOffMaterial = "Race Sand";
+    std::vector<std::string> sceneryMaterials = {"Race Tree Trunk", "Race Tree Leaves", "Race Building",
+                                                 "Race Window",     "Race Rock",        "Race Grandstand",
+                                                 "Race Grandstand Roof", "Race Hill"};
+};
+
+float number(const engine::GeneratorContext& c, const Json& j, const char* key, float fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_number()) c.fail(std::string("\"") + key + "\" must be a number");
+    return j[key].get<float>();
+}
+
+std::string text(const engine::GeneratorContext& c, const Json& j, const char* key, const std::string& fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_string()) c.fail(std::string("\"") + key + "\" must be a material name");
+    return j[key].get<std::string>();
+}
+
+std::vector<std::string> materialNames(const engine::GeneratorContext& c, const Json& j) {
+    if (!j.is_array() || j.size() != kSceneryParts)
+        c.fail("\"sceneryMaterials\" must list " + std::to_string(kSceneryParts) + " material names");
+    std::vector<std::string> names;
+    for (const auto& name : j) {
+        if (!name.is_string()) c.fail("\"sceneryMaterials\" must list material names");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+std::vector<Vector3> points(const engine::GeneratorContext& c, const Json& j) {
+    if (!j.is_array() || j.size() < 4) c.fail("\"controlPoints\" must list at least four [x, y, z] points");
+    std::vector<Vector3> out;
+    for (const auto& p : j) {
+        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+            c.fail("every control point must be [x, y, z]");
+        out.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    }
+    return out;
+}
+
+TrackArguments readArguments(const engine::GeneratorContext& c) {
+    const Json& a = c.arguments;
+    if (!a.is_object()) c.fail("the arguments must be a JSON object");
+    TrackArguments t;
+    t.controlPoints = points(c, a.value("controlPoints", Json()));
+    t.shape.roadWidth = number(c, a, "roadWidth", t.shape.roadWidth);
+    t.waypointSpacing = number(c, a, "waypointSpacing", t.waypointSpacing);
+    if (t.shape.roadWidth < 6 || t.waypointSpacing < 5) c.fail("\"roadWidth\" must be 6 or more, \"waypointSpacing\" 5 or more");
+    t.ramps = a.value("ramps", Json::array());
+    const Json scenery = a.value("scenery", Json::object());
+    if (!t.ramps.is_array() || !scenery.is_object()) c.fail("\"ramps\" must be a list and \"scenery\" an object");
+    t.scenery = {static_cast<int>(number(c, scenery, "trees", 0)),       static_cast<int>(number(c, scenery, "buildings", 0)),
+                 static_cast<int>(number(c, scenery, "rocks", 0)),       static_cast<int>(number(c, scenery, "grandstands", 0)),
+                 static_cast<int>(number(c, scenery, "hills", 0)),       static_cast<std::uint32_t>(number(c, scenery, "seed", 1))};
+    t.groundMaterial = text(c, a, "groundMaterial", t.groundMaterial);
+    t.runOffMaterial = text(c, a, "runOffMaterial", t.runOffMaterial);
+    if (a.contains("sceneryMaterials")) t.sceneryMaterials = materialNames(c, a["sceneryMaterials"]);
+    return t;
+}
+
+engine::MeshRenderer& look(SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const std::vector<std::string>& materials,
+                           bool castShadows = true) {
+    auto& r = o.addComponent<engine::MeshRenderer>();
+    for (const auto& m : materials) r.materials.emplace_back(m);
+    r.castShadows = castShadows;
+    r.setMesh(std::move(mesh));
+    return r;
+}
+
+void collide(SceneObject& o, const engine::Mesh& mesh) {
+    ColliderMesh shape = colliderMesh(mesh);
+    o.addComponent<engine::MeshCollider>().setMesh(std::move(shape.vertices), std::move(shape.triangles));
+}
+
+// Grid slots two abreast behind the start line, facing along the track.
+void gridSlots(engine::Scene& scene, SceneObject& track, const TrackPath& path, const TrackShape& shape,
+               std::vector<float>& distances, std::vector<float>& offsets) {
+    auto& grid = scene.createObject("Grid", &track);
+    for (int k = 0; k < kGridSlots; ++k) {
+        distances.push_back(-10.0f - 7.0f * k);
+        offsets.push_back((k % 2 == 0 ? -1.0f : 1.0f) * shape.roadWidth * 0.22f);
+        const TrackSection s = path.at(distances.back());
+        auto& slot = scene.createObject("Grid Slot " + std::to_string(k + 1), &grid);
+        slot.transform().setPositionAndRotation(s.centre + s.side * offsets.back() + Vector3{0, 0.6f, 0},
+                                                path.facing(distances.back()));
+    }
+}
+
+void road(engine::Scene& scene, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+    const TrackShape& shape = a.shape;
+    engine::MeshBuilder surface;
+    engine::RoadStripStyle style;
+    style.width = shape.roadWidth;
+    style.closed = true;
+    style.sampleSpacing = 2;
+    addRoadStrip(surface, a.controlPoints, style);
+    surface.setSubmesh(2);
+    addTrackBand(surface, path, shape.kerbOuter() - 0.05f, shape.barrierOffset(), -0.01f);
+    addTrackBand(surface, path, -shape.barrierOffset(), -shape.kerbOuter() + 0.05f, -0.01f);
+    addKerbs(surface, path, shape, 3, 4, 2.5f, 12);
+    surface.setSubmesh(5);
+    addStartLine(surface, path, shape);
+    std::vector<float> slotDistances, slotOffsets;
+    gridSlots(scene, track, path, shape, slotDistances, slotOffsets);
+    surface.setSubmesh(6);
+    addGridBoxes(surface, path, slotDistances, slotOffsets);
+
+    auto& object = scene.createObject("Road Surface", &track);
+    object.setTag("Ground");
+    look(object, surface.build(),
+         {"Race Asphalt", "Race Road Marking", a.runOffMaterial, "Race Kerb Red", "Race Kerb White", "Race Start Line",
+          "Race Grid Slot"},
+         false);
+    engine::MeshBuilder drivable;
+    addTrackBand(drivable, path, -shape.barrierOffset(), shape.barrierOffset(), 0);
+    collide(object, *drivable.build());
+}
+
+void barriers(engine::Scene& scene, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+    engine::MeshBuilder walls;
+    addBarriers(walls, path, a.shape, 0, 1);
+    auto mesh = walls.build();
+    auto& object = scene.createObject("Barriers", &track);
+    look(object, mesh, {"Race Barrier", "Race Barrier Stripe"});
+    collide(object, *mesh);
+
+    engine::MeshBuilder slopes;
+    addEmbankments(slopes, path, a.shape, kGroundHeight);
+    if (!slopes.empty()) look(scene.createObject("Embankments", &track), slopes.build(), {a.groundMaterial});
+}
+
+void ramps(const engine::GeneratorContext& c, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+    int index = 0;
+    for (const auto& r : a.ramps) {
+        const int at = static_cast<int>(number(c, r, "atPoint", -1));
+        if (at < 0 || at >= static_cast<int>(a.controlPoints.size())) c.fail("a ramp's \"atPoint\" must be a control point index");
+        const float length = number(c, r, "length", 12), height = number(c, r, "height", 1.4f);
+        const float middle = path.distanceOf(a.controlPoints[at]) - length * 0.5f;
+        engine::MeshPart wedge;
+        wedge.primitive = engine::MeshPrimitive::Wedge;
+        wedge.size = {a.shape.roadWidth, height, length};
+        wedge.position = {0, height * 0.5f, 0};
+        auto& object = c.scene.createObject("Ramp " + std::to_string(++index), &track);
+        object.setTag("Ground");
+        object.transform().setPositionAndRotation(path.at(middle).centre, path.facing(middle));
+        auto mesh = engine::meshFromParts({wedge});
+        look(object, mesh, {"Race Ramp"});
+        collide(object, *mesh);
+    }
+}
+
+void ground(engine::Scene& scene, const TrackArguments& a) {
+    auto& object = scene.createObject("Ground");
+    object.setTag("Ground");
+    object.transform().setPosition({0, kGroundHeight, 0});
+    object.addComponent<engine::GroundPlaneCollider>();
+    engine::MeshPart plane;
+    plane.primitive = engine::MeshPrimitive::Plane;
+    plane.size = {4000, 0, 4000};
+    look(object, engine::meshFromParts({plane}), {a.groundMaterial}, false);
+}
+
+// Waypoint k lies k spacings along the track; the last one is the start and finish line. Waypoints
+// before a bend slow the computer drivers by how sharply it turns.
+void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const TrackPath& path) {
+    SceneObject* manager = c.scene.findByPath("Scene Manager");
+    if (!manager) c.fail("the scene needs a \"Scene Manager\" object for the waypoints");
+    const int count = std::max(2, static_cast<int>(std::round(path.length() / a.waypointSpacing)));
+    const float spacing = path.length() / count;
+    const float across = 2 * a.shape.barrierOffset() / kWaypointTriggerWidth;
+    for (int k = 1; k <= count; ++k) {
+        const float d = k * spacing;
+        const TrackSection s = path.at(d);
+        const float turn = path.turnAhead(d, 60);
+        const engine::Quaternion rotation = path.facing(d);
+        Json object = {{"name", "Waypoint " + std::to_string(k)},
+                       {"template", "Waypoint"},
+                       {"position", {s.centre.x, s.centre.y, s.centre.z}},
+                       {"scale", {across, 1, 1}}};
+        SceneObject& w = c.builder.buildObject(object, manager);
+        w.transform().setLocalRotation(rotation);
+        c.builder.readComponentFields(*w.getComponentByTypeName("Vel_Waypoint"),
+                                      {{"AISpeedFactor", std::clamp(1.0f - turn / 150.0f, 0.55f, 1.0f)}},
+                                      w.path());
+    }
+}
+}  // namespace
+
+LANEWAY_GENERATOR(raceTrack) {
+    const TrackArguments a = readArguments(context);
+    const TrackPath path(a.controlPoints, 2);
+    auto& track = context.scene.createObject("Track");
+    road(context.scene, track, a, path);
+    barriers(context.scene, track, a, path);
+    ramps(context, track, a, path);
+    ground(context.scene, a);
+    engine::MeshBuilder scenery;
+    addScenery(scenery, path, a.shape, a.scenery);
+    look(context.scene.createObject("Scenery", &track), scenery.build(), a.sceneryMaterials);
+    waypoints(context, a, path);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The obstacle sensing of a computer racer: hands the shared settings to its 24 ray sensors every
+// frame, switches them on and off, and gathers their latest results into the tables the driver reads.
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/persistence/RaceData.h"
+#include "game/race/SensorTables.h"
+
+class Vel_AIDetection : public engine::Component {
+public:
+    float updateInterval = 0.1f;
+    Switch enableSensors = Switch::Off;
+    bool enabledSensors = false;
+    Switch showGizmos = Switch::Off;  // not consulted
+    bool showGizmo = false;
+    Switch showDebugs = Switch::Off;  // not consulted
+    bool showDebug = false;
+    engine::LayerMask detectMask;
+    Sensors sensors;
+    SensorHits sensorHits;
+    SensorHitDistance sensorHitDistance;
+    SensorHitTag sensorHitTag;
+    SensorHitLayer sensorHitLayer;
+    SensorLength sensorLength;
+    engine::Ref<engine::SceneObject> forwardAreaDetector;
+    bool forwardObstacle = false;
+
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    void matchSensorSwitch();
+    void handDownSettings();
+    void gatherResults();
+};
