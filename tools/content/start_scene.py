@@ -115,7 +115,7 @@ for key,title,comps,toggle,swatch,select,accept in groups:
     button(title+" No",conf,270,180,190,56,"No",[gcall("DeclinePurchase")],GREY,back=True)
     colour[key]=dict(window=w,sliders=sl,swatches=sw,price=price,confirm=conf,ctext=ctext)
 # upgrades window
-up=panel("Upgrades Window",carChoice,820,96,430,470,PANEL,active=False)
+up=panel("Upgrades Window",carChoice,820,96,430,540,PANEL,active=False)
 label("Upgrades Title",up,0,8,430,40,"UPGRADES",26,True)
 ups=[("Top Speed","Button_TopSpeed"),("Acceleration","Button_Acceleration"),("Brake Power","Button_BrakePower"),("Tire Traction","Button_TireTraction"),("Steering","Button_SteerSensitivity")]
 upw={}
@@ -126,12 +126,12 @@ for i,(cap,op) in enumerate(ups):
     p=label(cap+" Price",up,260,y,150,26,"",18,False,"MiddleRight","#FFD866")
     b=button(cap+" Upgrade",up,300,y+28,110,36,"Upgrade",[gcall(op)],TEAL,16)
     upw[cap]=(s,p,b)
-button("Upgrades Back",up,120,446-40,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
+button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
 upConf=panel("Upgrade Confirm",carChoice,390,230,500,260,PANEL2,active=False)
 upText=label("Upgrade Confirm Text",upConf,20,20,460,140,"",26,True)
 button("Upgrade Yes",upConf,40,180,190,56,"Yes",[gcall("Button_AcceptUpgrade")],TEAL)
 button("Upgrade No",upConf,270,180,190,56,"No",[gcall("DeclinePurchase")],GREY,back=True)
-upAll=label("Upgrades Coins",up,20,8,150,40,"",20,True,"MiddleLeft","#FFD866")
+upAll=label("Upgrades Coins",up,20,472,180,50,"",22,True,"MiddleLeft","#FFD866")
 # race set-up: pick a race, laps and racers, see the prizes, unlock or start it
 raceWin=panel("Race Setup Window",carChoice,330,84,620,600,PANEL,active=False); windowSwitch(raceWin)
 label("Race Setup Title",raceWin,0,10,620,44,"QUICK RACE",28,True)
