@@ -15,8 +15,6 @@
 
 namespace {
 
-using Operation = void (Vel_GarageManager::*)();
-
 class GarageTest : public ::testing::Test {
 protected:
     GarageTest() {
@@ -38,6 +36,10 @@ protected:
     static void setBalance(int coins) { engine::preferences().setInt("Currency", coins); }
     bool noCoinDialogShown() const { return menu->DialogNoCoinBuyCar->activeSelf(); }
     static std::string textOf(const engine::Ref<engine::Text>& label) { return label->text; }
+    // By name, as the scene's buttons call them; an empty name does nothing.
+    void call(const char* operation) const {
+        if (*operation) garage->object().sendMessage(operation);
+    }
 
     engine::Engine engine;
     engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
@@ -86,7 +88,9 @@ TEST_F(GarageTest, ALockedCarShowsItsGroupedPrice) {
 
 struct PaintCase {
     const char* name;
-    Operation open, buy, accept;  // accept is null where the buy button pays at once
+    const char* open;
+    const char* buy;
+    const char* accept;  // empty where the buy button pays at once
     engine::Ref<engine::Text> GarageSceneReference::*confirmation;
     const char* confirmationText;
     int coins, coinsAfter;
@@ -94,38 +98,37 @@ struct PaintCase {
 };
 
 TEST_F(GarageTest, PaintPricesAndCharges) {
-    using G = Vel_GarageManager;
     using R = GarageSceneReference;
     // Body and rim always take 5000, whatever their label says; the other groups take their price.
     const PaintCase cases[] = {
-        {"body", &G::Button_BodyColor, &G::SelectPaint, nullptr, &R::buyPaintText, "Paint this car\nfor\n$1,500", 5000, 0, false},
-        {"body short", &G::Button_BodyColor, &G::SelectPaint, nullptr, &R::buyPaintText, "Paint this car\nfor\n$1,500", 4999, 4999, true},
-        {"rim", &G::Button_RimColor, &G::SelectRimColor, nullptr, &R::buyRimColorText, "Change Rim Color\nfor\n$1,200", 6000, 1000, false},
-        {"glass", &G::Button_GlassColor, &G::SelectGlassColor, &G::AcceptPurchaseGlassColor, &R::buyGlassTintText,
+        {"body", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$1,500", 5000, 0, false},
+        {"body short", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$1,500", 4999, 4999, true},
+        {"rim", "Button_RimColor", "SelectRimColor", "", &R::buyRimColorText, "Change Rim Color\nfor\n$1,200", 6000, 1000, false},
+        {"glass", "Button_GlassColor", "SelectGlassColor", "AcceptPurchaseGlassColor", &R::buyGlassTintText,
          "Change Glass Tint\nfor\n$1,000", 1000, 0, false},
-        {"glass short", &G::Button_GlassColor, &G::SelectGlassColor, nullptr, &R::buyGlassTintText,
+        {"glass short", "Button_GlassColor", "SelectGlassColor", "", &R::buyGlassTintText,
          "Change Glass Tint\nfor\n$1,000", 999, 999, false},
-        {"brake", &G::Button_BrakeColor, &G::SelectBrakeColor, &G::AcceptPurchaseBrakeColor, &R::buyBrakeColorText,
+        {"brake", "Button_BrakeColor", "SelectBrakeColor", "AcceptPurchaseBrakeColor", &R::buyBrakeColorText,
          "Change Brake Color\nfor\n$800", 800, 0, false},
-        {"neon", &G::Button_NeonLightColor, &G::SelectGlow, &G::AcceptPurchaseGlow, &R::buyGlowText,
+        {"neon", "Button_NeonLightColor", "SelectGlow", "AcceptPurchaseGlow", &R::buyGlowText,
          "Change Neon Light\nfor\n$2,000", 2500, 500, false},
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);
         menu->DialogNoCoinBuyCar->setActive(false);
         EXPECT_EQ(textOf(garage->uI.*c.confirmation), c.confirmationText);
-        (garage->*c.open)();
+        call(c.open);
         setBalance(c.coins);
-        (garage->*c.buy)();
-        if (c.accept) (garage->*c.accept)();
+        call(c.buy);
+        call(c.accept);
         EXPECT_EQ(balance(), c.coinsAfter);
         EXPECT_EQ(noCoinDialogShown(), c.noCoinDialog);
-        if (c.coinsAfter == c.coins) (garage->*c.open)();  // nothing bought: close the window again
+        if (c.coinsAfter == c.coins) call(c.open);  // nothing bought: close the window again
     }
 }
 
 struct UpgradeCase {
-    Operation buy;
+    const char* buy;
     engine::Ref<engine::Text> GarageSceneReference::*priceLabel;
     const char* price;
     const char* confirmation;
@@ -133,14 +136,13 @@ struct UpgradeCase {
 };
 
 TEST_F(GarageTest, EachUpgradeCostsItsPriceAndRaisesOneLevel) {
-    using G = Vel_GarageManager;
     using R = GarageSceneReference;
     const UpgradeCase cases[] = {
-        {&G::Button_TopSpeed, &R::topSpeedPriceText, "2,500", "Upgrade Top Speed\nfor\n2,500", "Vehicle Top Speed Level0"},
-        {&G::Button_Acceleration, &R::accelerationPriceText, "2,500", "Upgrade Acceleration\nfor\n2,500", "Vehicle Acceleration Level0"},
-        {&G::Button_BrakePower, &R::brakePowerPriceText, "1,500", "Upgrade Brake Power\nfor\n1,500", "Vehicle Brake Power Level0"},
-        {&G::Button_TireTraction, &R::tireTractionPriceText, "2,000", "Upgrade Tire Traction\nfor\n2,000", "Vehicle Tire Traction Level0"},
-        {&G::Button_SteerSensitivity, &R::steerSensetivityPriceText, "1,500", "Upgrade Steer Sensitivity\nfor\n1,500",
+        {"Button_TopSpeed", &R::topSpeedPriceText, "2,500", "Upgrade Top Speed\nfor\n2,500", "Vehicle Top Speed Level0"},
+        {"Button_Acceleration", &R::accelerationPriceText, "2,500", "Upgrade Acceleration\nfor\n2,500", "Vehicle Acceleration Level0"},
+        {"Button_BrakePower", &R::brakePowerPriceText, "1,500", "Upgrade Brake Power\nfor\n1,500", "Vehicle Brake Power Level0"},
+        {"Button_TireTraction", &R::tireTractionPriceText, "2,000", "Upgrade Tire Traction\nfor\n2,000", "Vehicle Tire Traction Level0"},
+        {"Button_SteerSensitivity", &R::steerSensetivityPriceText, "1,500", "Upgrade Steer Sensitivity\nfor\n1,500",
          "Vehicle Steer Sensitivity Level0"},
     };
     garage->Button_Upgrades();
@@ -148,13 +150,13 @@ TEST_F(GarageTest, EachUpgradeCostsItsPriceAndRaisesOneLevel) {
         SCOPED_TRACE(c.confirmation);
         EXPECT_EQ(textOf(garage->uI.*c.priceLabel), c.price);
         setBalance(std::stoi(std::string(c.price).erase(1, 1)));
-        (garage->*c.buy)();
+        call(c.buy);
         EXPECT_EQ(textOf(garage->uI.upgradeConfirmText), c.confirmation);
         EXPECT_EQ(balance(), 0);
         EXPECT_EQ(engine::preferences().getInt(c.levelKey), 1);
         // One coin short: nothing changes and the no-coins dialog answers.
         menu->DialogNoCoinBuyCar->setActive(false);
-        (garage->*c.buy)();
+        call(c.buy);
         EXPECT_EQ(engine::preferences().getInt(c.levelKey), 1);
         EXPECT_TRUE(noCoinDialogShown());
     }
