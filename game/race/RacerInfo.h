@@ -3,10 +3,10 @@
 // opponent car k - 1 of the opponent roster.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/race/Vel_AIHelper.h"
 
 struct RacerInfo {
     std::string racerName;
@@ -22,7 +22,6 @@ struct RacerInfo {
     float positionScore = 0;
     float distanceScore = 0;
     float totalScore = 0;
-    // The car's computer driver, found by its registered type name "Vel_AIHelper".
-    engine::Ref<engine::Component> aIHelper_Default;
+    engine::Ref<Vel_AIHelper> aIHelper_Default;
     engine::Ref<engine::Rigidbody> rbody;
 };

@@ -17,6 +17,7 @@
 #include "game/race/SenceManagerNew.h"
 #include "game/race/Vel_WaypointCircuit.h"
 #include "game/race/Vel_Waypoint.h"
+#include "game/vehicle/Vel_CarUserControl.h"
 
 using engine::Ref;
 using engine::SceneObject;
@@ -80,12 +81,6 @@ int clampedRaceNumber(int stored, const RaceData& data) {
     return std::clamp(stored, 0, last);
 }
 
-void setOpponentNumber(engine::Component& driver, int number) {
-    const engine::FieldInfo* field = driver.typeInfo().findField("opponentNumber");
-    if (!field || field->readOnly()) return;
-    engine::ReadContext context;
-    field->read(engine::erased(driver), engine::Json(number), context);
-}
 }  // namespace
 
 void Vel_SceneManager::onCreate() {
@@ -209,8 +204,8 @@ void Vel_SceneManager::spawnPlayer() {
     // Markers start hidden; the player's first target shows once the cars are on the grid.
     if (showWaypointMesh) setWaypointMarker(player.currentWaypoint, true);
     if (!car) return;
-    playerController = car->getComponentByTypeName("Vel_CarUserControl");
-    player.aIHelper_Default = car->getComponentByTypeName("Vel_AIHelper");
+    playerController = car->getComponent<Vel_CarUserControl>();
+    player.aIHelper_Default = car->getComponent<Vel_AIHelper>();
     player.rbody = car->getComponent<engine::Rigidbody>();
 }
 
@@ -225,8 +220,8 @@ void Vel_SceneManager::spawnOpponent(int k) {
     racer.positionScore = 0;
     racer.currentWaypoint = Waypoints.empty() ? Ref<SceneObject>() : Waypoints[0];
     if (!car) return;
-    racer.aIHelper_Default = car->getComponentByTypeName("Vel_AIHelper");
-    if (racer.aIHelper_Default) setOpponentNumber(*racer.aIHelper_Default, k);
+    racer.aIHelper_Default = car->getComponent<Vel_AIHelper>();
+    if (racer.aIHelper_Default) racer.aIHelper_Default->opponentNumber = k;
     racer.rbody = car->getComponent<engine::Rigidbody>();
 }
 
@@ -317,7 +312,7 @@ void Vel_SceneManager::ChangeTarget(int racerNumber, int waypointNumber) {
     if (racerNumber < 0 || racerNumber >= racerCount()) return;
     RacerInfo& racer = racerInfo[racerNumber];
     if (waypointNumber != racer.nextWP + 1) return;
-    if (racer.aIHelper_Default) racer.aIHelper_Default->invoke("ResetTimer");
+    if (racer.aIHelper_Default) racer.aIHelper_Default->ResetTimer();
     if (racer.nextWP >= TotalWaypoints) return;
     racer.nextWP += 1;
     racer.positionScore += kPositionPoints;

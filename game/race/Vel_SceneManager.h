@@ -14,6 +14,7 @@
 #include "game/race/RacerInfo.h"
 
 class SenceManagerNew;
+class Vel_CarUserControl;
 class Vel_Waypoint;
 struct PlayableVehicles;
 struct OpponentVehicles;
@@ -28,7 +29,7 @@ public:
     int TotalWaypoints = 0;
     std::vector<engine::Ref<engine::SceneObject>> Waypoints;
     std::vector<engine::Ref<Vel_Waypoint>> waypointScripts;  // authoring only
-    engine::Ref<engine::Component> playerController;  // the player car's "Vel_CarUserControl"
+    engine::Ref<Vel_CarUserControl> playerController;
     float gameTime = 0;
     std::string timeString;
     bool gameStarted = false;

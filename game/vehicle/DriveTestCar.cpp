@@ -3,6 +3,16 @@
 #include "engine/content/Generators.h"
 #include "game/persistence/Pax_Preferences.h"
 
+namespace {
+engine::Json unfrozen() {
+    engine::Json free = engine::Json::object();
+    for (const char* axis : {"freezePositionX", "freezePositionY", "freezePositionZ", "freezeRotationX", "freezeRotationY",
+                             "freezeRotationZ"})
+        free[axis] = false;
+    return free;
+}
+}  // namespace
+
 LANEWAY_GENERATOR(driveTestCar) {
     auto vehicles = Pax_Preferences::playableVehicles();
     if (!vehicles || vehicles->vehicles.empty()) context.fail("the car roster cannot be read");
@@ -16,5 +26,7 @@ LANEWAY_GENERATOR(driveTestCar) {
     context.builder.buildObject({{"name", "Player"},
                                  {"tag", "Player"},
                                  {"template", vehicles->vehicles[static_cast<std::size_t>(selected)].name()},
-                                 {"position", position}});
+                                 {"position", position},
+                                 // The pad has no start signal: the car drives at once.
+                                 {"overrides", engine::Json::array({{{"type", "Rigidbody"}, {"fields", {{"constraints", unfrozen()}}}}})}});
 }

@@ -36,6 +36,7 @@ HandlingTrial::HandlingTrial(int carNumber) {
     carName_ = Pax_Preferences::playableVehicles()->vehicles[static_cast<std::size_t>(carNumber)].name();
     auto carTemplate = engine::resources().find<engine::ObjectTemplate>(carName_);
     car_ = carTemplate->instantiate(scene, {0, 0.3f, 0}, {}).getComponent<Vel_CarController>();
+    car_->object().getComponent<engine::Rigidbody>()->removeConstraints();  // cars arrive frozen until a race or a drive releases them
     settle();
 }
 

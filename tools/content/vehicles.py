@@ -86,6 +86,42 @@ def wheel_mesh(name,r,w):
         {"primitive":"Box","size":[w+0.03,1.2*r,0.12*r],"submesh":1}]}]}
 def entry(root,event,op):
     return {"event":event,"call":{"target":root,"component":"Vel_CarController","operation":op}}
+# ---- the computer driver and its obstacle sensing
+# Cars arrive frozen; the start signal of a race (or the free-drive release) frees them.
+FROZEN={k:True for k in ("freezePositionX","freezePositionY","freezePositionZ","freezeRotationX","freezeRotationY","freezeRotationZ")}
+SENSOR_NAMES=["forward1","forward2","forward3","forwardRight1","forwardRight2","forwardRight3","forwardLeft1","forwardLeft2",
+  "forwardLeft3","right1","right2","right3","left1","left2","left3","rear1","rear2","rear3","rearRight1","rearRight2",
+  "rearRight3","rearLeft1","rearLeft2","rearLeft3"]
+def sensor_pose(n,L,W):
+    # (position in the group at the front bumper, yaw, ray length); rays lean up a little so a slope
+    # ahead reads as road, not as an obstacle.
+    row=int(n[-1])-1; side=n[:-1]
+    x=(row-1)*W*0.35
+    z=-row*L*0.4
+    table={"forward":([x,0,0],0,12),"forwardRight":([W/2,0,-row*0.3],20+row*15,9),"forwardLeft":([-W/2,0,-row*0.3],-20-row*15,9),
+      "right":([W/2+0.05,0,z-0.3],90,4),"left":([-W/2-0.05,0,z-0.3],-90,4),"rear":([x,0,-L-0.2],180,6),
+      "rearRight":([W/2,0,-L-0.1+row*0.3],160-row*15,5),"rearLeft":([-W/2,0,-L-0.1+row*0.3],-160+row*15,5)}
+    return table[side]
+def obstacle_sensors(root,L,W,y0):
+    kids=[]
+    for n in SENSOR_NAMES:
+        pos,yaw,_=sensor_pose(n,L,W)
+        kids.append({"name":n,"position":pos,"rotation":[-2,yaw,0],"components":[{"type":"Sensor","gizmoSize":0.1}]})
+    kids.append({"name":"Front Area","position":[0,0,2.5],"components":[
+        {"type":"BoxCollider","isTrigger":True,"size":[W*0.9,1.0,5.0]},{"type":"Vel_AIDetectionBox"}]})
+    return {"name":"Obstacle Sensors","position":[0,y0+0.3,L/2+0.1],"children":kids}
+# Per-car character of the computer driver: braver cars look further and brake later.
+DRIVER={"hatch":(0.45,40),"sedan":(0.5,40),"muscle":(0.42,36),"coupe":(0.5,44),"suv":(0.4,34),"rally":(0.55,46),
+  "gt":(0.48,42),"luxury":(0.44,38),"super":(0.46,40)}
+def ai_driver(root,top,style):
+    factor,angle=DRIVER[style]
+    sensors={n:f"{root}/Obstacle Sensors/{n}" for n in SENSOR_NAMES}
+    lengths={n:sensor_pose(n,1,1)[2] for n in SENSOR_NAMES}
+    return [{"type":"Vel_AIDetection","enableSensors":"On","sensors":sensors,"sensorLength":lengths,
+             "forwardAreaDetector":f"{root}/Obstacle Sensors/Front Area"},
+            {"type":"Vel_AIHelper","enabled":False,"detection":root,"m_BrakeCondition":"TargetDirectionDifference",
+             "cautiousAngle":angle,"maxSpeedFactor":factor,"steerSensitivity":0.03,"rotationSpeed":1,
+             "lookDistance":14,"speedAddLookAhead":0.5}]
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat):
     parts,y0=body_parts(L,W,H,style)
     track=W/2-0.1
@@ -128,10 +164,9 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     children.append(nitro_fx(L,y0+0.12))
     if player:
         children.append({"name":"Shift Click","components":[{"type":"AudioSource","clip":"Gear Click","volume":0.6}]})
-    children.append({"name":"AI Helper","active":False})
-    children.append({"name":"Obstacle Sensors","position":[0,y0+0.3,L/2+0.1],"children":[
-        {"name":"Front Sensor"},{"name":"Front Left Sensor","position":[-W/2,0,0],"rotation":[0,-25,0]},
-        {"name":"Front Right Sensor","position":[W/2,0,0],"rotation":[0,25,0]}]})
+    children.append({"name":"Car Collider","tag":"Car Collider","components":[
+        {"type":"BoxCollider","size":[W,H-0.35,L],"center":[0,y0+(H-0.35)/2,0],"friction":0.4}]})
+    children.append(obstacle_sensors(name,L,W,y0))
     widgets = {} if player else {"speedTextName":"","gearTextName":"","RPMSliderName":"","distanceMetricTextName":""}
     ctrl={"type":"Vel_CarController","playerCar":player,"topSpeed":top,"topSpeedReverse":round(top*0.3),
       "fullTorqueOverAllWheels":torque,"reverseTorque":round(torque*0.18),"brakeTorque":brake,
@@ -144,14 +179,14 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
       "m_WheelEffects":[f"{name}/Wheel {k}" for k in mounts]}
     ctrl.update(widgets)
-    comps=[{"type":"BoxCollider","size":[W,H-0.35,L],"center":[0,y0+(H-0.35)/2,0],"friction":0.4},
-           {"type":"Rigidbody","mass":mass,"drag":"DRAG","angularDrag":0.3},ctrl]
+    comps=[{"type":"Rigidbody","mass":mass,"drag":"DRAG","angularDrag":0.3,"constraints":FROZEN},ctrl]
     if player: comps.append({"type":"Vel_CarUserControl"})
     comps.append({"type":"Vel_CarAudio","engineSoundStyle":"FourChannel","shiftSource":(name+"/Shift Click") if player else None,
       "lowAccelClip":f"Engine {engine} Low Accel","lowDecelClip":f"Engine {engine} Low Decel",
       "highAccelClip":f"Engine {engine} High Accel","highDecelClip":f"Engine {engine} High Decel",
       "pitchMultiplier":1,"lowPitchMin":1,"lowPitchMax":6,"highPitchMultiplier":0.25,"maxRolloffDistance":500})
     comps.append({"type":"Vel_CarSelfRighting"})
+    comps+=ai_driver(name,top,style)
     return {"name":name,"components":comps,"children":children}, vtop, torque, r, mass
 DRAG={}
 def fill_drag(obj,name,vtop,torque,r,mass,unit):
