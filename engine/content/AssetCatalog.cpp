@@ -62,6 +62,12 @@ AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) 
     }
 }
 
+AssetCatalog::~AssetCatalog() {
+    if (installedCatalog() != this) return;
+    installedCatalog() = nullptr;
+    resources().clearLoader<ObjectTemplate>();
+}
+
 void AssetCatalog::indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;

@@ -25,6 +25,11 @@ namespace engine {
 class AssetCatalog {
 public:
     explicit AssetCatalog(std::filesystem::path root);
+    // An installed catalog uninstalls its template loader and itself (the engine's scene source is the
+    // engine's to drop: an engine outlives the catalog it was given).
+    ~AssetCatalog();
+    AssetCatalog(const AssetCatalog&) = delete;
+    AssetCatalog& operator=(const AssetCatalog&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
     std::vector<std::string> sceneNames() const;

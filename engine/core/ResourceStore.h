@@ -40,6 +40,10 @@ public:
         };
     }
     template <class T>
+    void clearLoader() {
+        table<T>().loader = nullptr;
+    }
+    template <class T>
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (auto& [name, _] : table<T>().resources) out.push_back(name);

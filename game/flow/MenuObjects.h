@@ -16,7 +16,7 @@ inline void show(const engine::Ref<engine::SceneObject>& window, bool shown = tr
 inline void hide(const engine::Ref<engine::SceneObject>& window) { show(window, false); }
 inline void toggle(const engine::Ref<engine::SceneObject>& window) { show(window, !showing(window)); }
 inline void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
+    if (label && label->text != text) label->text = text;
 }
 inline std::string textOf(const engine::Ref<engine::Text>& label) { return label ? label->text : std::string(); }
 

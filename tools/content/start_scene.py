@@ -7,17 +7,29 @@ CARS=["Sparrow","Kestrel","Marlin","Vandal","Tempest","Nomad","Falcon R","Zephyr
 roots=[]
 def root(n): roots.append(n); return n
 # --- 3D showroom -------------------------------------------------------------
-root(N("Lighting",comps=[{"type":"SceneLighting","settings":{"skyMaterial":"Showroom Sky","ambientSkyColor":"#6F7F99","ambientEquatorColor":"#3C4656","ambientGroundColor":"#1C1F26"}}]))
-root(N("Sun",comps=[{"type":"Light","color":"#FFF2DE","intensity":0.9,"shadows":True}],rotation=[50,-35,0]))
+root(N("Lighting",comps=[{"type":"SceneLighting","settings":{"skyMaterial":"Showroom Sky","ambientSkyColor":"#7E8CA6","ambientEquatorColor":"#4A5466","ambientGroundColor":"#23262E","fog":False}}]))
+root(N("Sun",comps=[{"type":"Light","color":"#FFF4E6","intensity":0.95,"shadows":True}],rotation=[68,-25,0]))
 show=root(N("Showroom"))
-N("Floor",show,comps=[{"type":"MeshRenderer","materials":["Showroom Floor"],"parts":[{"primitive":"Box","size":[60,0.2,60],"position":[0,-0.1,0]}]}])
-N("Back Wall",show,comps=[{"type":"MeshRenderer","materials":["Showroom Wall","Showroom Light Strip"],"parts":[
-  {"primitive":"Box","size":[60,14,0.4],"position":[0,7,14]},{"primitive":"Box","size":[60,14,0.4],"position":[0,7,-16]},
-  {"primitive":"Box","size":[0.4,14,60],"position":[16,7,0]},{"primitive":"Box","size":[0.4,14,60],"position":[-16,7,0]},
-  {"primitive":"Box","size":[30,0.15,0.1],"position":[0,4,13.75],"submesh":1},{"primitive":"Box","size":[30,0.15,0.1],"position":[0,0.6,13.75],"submesh":1}]}])
-turn=N("Turntable",show,comps=[{"type":"MeshRenderer","materials":["Showroom Turntable","Showroom Light Strip"],"parts":[
-  {"primitive":"Cylinder","size":[7,0.16,7],"position":[0,0.08,0],"segments":48,"smooth":True},
-  {"primitive":"Cylinder","size":[7.2,0.05,7.2],"position":[0,0.02,0],"segments":48,"submesh":1}]}])
+def box(size,pos,sub=0): return {"primitive":"Box","size":size,"position":pos,"submesh":sub}
+# The room itself casts no shadows: the sun stands in for the ceiling lights and lights only the car.
+def meshes(name,parent,materials,parts): return N(name,parent,comps=[{"type":"MeshRenderer","materials":materials,"parts":parts,"castShadows":False}])
+# A polished floor cut into large tiles by thin seams, and a lit stage ring under the turntable.
+meshes("Floor",show,["Showroom Floor","Showroom Floor Seam"],[box([32,0.2,32],[0,-0.1,0])]+
+  [box([0.04,0.01,32],[x,0.001,0],1) for x in range(-12,13,4)]+[box([32,0.01,0.04],[0,0.001,z],1) for z in range(-12,13,4)])
+# Walls of tall panels with dark gaps; a warm light strip runs along the back wall and up its sides.
+wallParts=[box([32,6,0.4],[0,3,14]),box([32,6,0.4],[0,3,-16]),box([0.4,6,32],[15,3,0]),box([0.4,6,32],[-15,3,0])]
+wallParts+=[box([2.9,5.2,0.1],[x,2.9,13.75],1) for x in range(-13,14,3)]
+wallParts+=[box([0.1,5.2,2.9],[14.75,2.9,z],1) for z in range(-13,14,3)]+[box([0.1,5.2,2.9],[-14.75,2.9,z],1) for z in range(-13,14,3)]
+wallParts+=[box([32,0.12,0.08],[0,5.6,13.65],2),box([32,0.06,0.08],[0,0.35,13.65],2),
+            box([0.08,0.12,32],[14.65,5.6,0],2),box([0.08,0.12,32],[-14.65,5.6,0],2)]
+meshes("Walls",show,["Showroom Wall","Showroom Wall Panel","Showroom Light Strip"],wallParts)
+# A low ceiling with rows of light panels, visible above the back of the room.
+ceil=[box([32,0.3,32],[0,6.15,0])]+[box([6,0.05,0.6],[x,5.98,z],1) for x in (-8,0,8) for z in range(-10,14,4)]
+meshes("Ceiling",show,["Showroom Ceiling","Showroom Ceiling Light"],ceil)
+turn=N("Turntable",show,comps=[{"type":"MeshRenderer","materials":["Showroom Turntable","Showroom Light Strip","Showroom Stage"],"parts":[
+  {"primitive":"Cylinder","size":[7,0.16,7],"position":[0,0.08,0],"segments":64,"smooth":True},
+  {"primitive":"Cylinder","size":[7.2,0.05,7.2],"position":[0,0.02,0],"segments":64,"submesh":1},
+  {"primitive":"Cylinder","size":[10,0.01,10],"position":[0,0.002,0],"segments":64,"submesh":2}]}])
 models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0]) for i,c in enumerate(CARS)]
 orbit=root(N("Camera Orbit",comps=[{"type":"CameraRotateCar","vehicleRoot":turn,"cameraRotateSpeed":5}]))
 cam=N("Garage Camera",orbit,comps=[{"type":"Camera","fieldOfView":60,"farClip":200},{"type":"AudioListener"}],tag="MainCamera",position=[0,1.7,-7.2],rotation=[9,0,0])
@@ -56,6 +68,7 @@ selectCarText=label("Car Price",buyBtn,0,34,300,30,"",22,False,color="#FFF3D6")
 playBtn=button("Play Button",gUI,490,610,300,70,"DRIVE",[gcall("Button_Play"),mcall("SelectCarShowHide"),mcall("SelectMapShowHide")],TEAL,30)
 custom=button("Customise Button",gUI,40,630,220,50,"Customise",[gcall("Button_Garage")],GREY,22)
 collectionBtn=button("Collection Button",gUI,1020,630,220,50,"Collection",[],GREY,22)
+quickRace=button("Quick Race Button",gUI,1020,570,220,50,"Quick Race",[],ACCENT,22)
 nextBtn=button("Next Car",carChoice,1180,320,70,90,">",[gcall("NextCar")],"#FFFFFF33",48)
 preBtn=button("Previous Car",carChoice,30,320,70,90,"<",[gcall("PreviousCar")],"#FFFFFF33",48)
 quitBack=button("Quit Key",gUI,0,0,1,1,"",[gcall("Button_QuitGame")],"#00000000",back=True)
@@ -102,7 +115,7 @@ for key,title,comps,toggle,swatch,select,accept in groups:
     button(title+" No",conf,270,180,190,56,"No",[gcall("DeclinePurchase")],GREY,back=True)
     colour[key]=dict(window=w,sliders=sl,swatches=sw,price=price,confirm=conf,ctext=ctext)
 # upgrades window
-up=panel("Upgrades Window",carChoice,820,96,430,470,PANEL,active=False)
+up=panel("Upgrades Window",carChoice,820,96,430,540,PANEL,active=False)
 label("Upgrades Title",up,0,8,430,40,"UPGRADES",26,True)
 ups=[("Top Speed","Button_TopSpeed"),("Acceleration","Button_Acceleration"),("Brake Power","Button_BrakePower"),("Tire Traction","Button_TireTraction"),("Steering","Button_SteerSensitivity")]
 upw={}
@@ -113,12 +126,48 @@ for i,(cap,op) in enumerate(ups):
     p=label(cap+" Price",up,260,y,150,26,"",18,False,"MiddleRight","#FFD866")
     b=button(cap+" Upgrade",up,300,y+28,110,36,"Upgrade",[gcall(op)],TEAL,16)
     upw[cap]=(s,p,b)
-button("Upgrades Back",up,120,446-40,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
+button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
 upConf=panel("Upgrade Confirm",carChoice,390,230,500,260,PANEL2,active=False)
 upText=label("Upgrade Confirm Text",upConf,20,20,460,140,"",26,True)
 button("Upgrade Yes",upConf,40,180,190,56,"Yes",[gcall("Button_AcceptUpgrade")],TEAL)
 button("Upgrade No",upConf,270,180,190,56,"No",[gcall("DeclinePurchase")],GREY,back=True)
-upAll=label("Upgrades Coins",up,20,8,150,40,"",20,True,"MiddleLeft","#FFD866")
+upAll=label("Upgrades Coins",up,20,472,180,50,"",22,True,"MiddleLeft","#FFD866")
+# race set-up: pick a race, laps and racers, see the prizes, unlock or start it
+raceWin=panel("Race Setup Window",carChoice,330,84,620,600,PANEL,active=False); windowSwitch(raceWin)
+label("Race Setup Title",raceWin,0,10,620,44,"QUICK RACE",28,True)
+rsPics=[N(f"Race Setup Picture {k}",raceWin,k==1,[rect(110,64,400,240),img(WHITE,f"Map Track {k}",ray=False,radius=12)]) for k in (1,2,3)]
+rsLock=N("Race Setup Lock",raceWin,False,[rect(110,64,400,240),img("#000000B0",radius=12)])
+label("Race Setup Lock Text",rsLock,0,40,400,50,"LOCKED",34,True)
+rsPrice=label("Race Setup Unlock Price",rsLock,0,92,400,36,"",22,True,color="#FFD866")
+rsUnlock=button("Race Setup Unlock",rsLock,110,150,180,50,"Unlock",[],ACCENT)
+button("Race Setup Previous",raceWin,30,144,60,80,"<",[gcall("PreviousRace"),gcall("CalculateRewardText")],"#FFFFFF33",40)
+button("Race Setup Next",raceWin,530,144,60,80,">",[gcall("NextRace"),gcall("CalculateRewardText")],"#FFFFFF33",40)
+rsName=label("Race Setup Name",raceWin,0,310,620,40,"",28,True)
+def stepper(name,caption,x,down,up):
+    label(name+" Caption",raceWin,x,360,110,44,caption,20,True,"MiddleLeft",DIM)
+    button(name+" Down",raceWin,x+110,360,44,44,"<",[gcall(down)],GREY,24)
+    value=label(name+" Value",raceWin,x+158,360,56,44,"",26,True)
+    button(name+" Up",raceWin,x+218,360,44,44,">",[gcall(up)],GREY,24)
+    return value
+rsLaps=stepper("Race Laps","Laps",30,"LapDecrease","LapIncrease")
+rsRacers=stepper("Race Racers","Racers",330,"NumberOfRacersDecrease","NumberOfRacersIncrease")
+prizeRow=panel("Race Setup Prizes",raceWin,30,420,560,60,"#0A101C",radius=12,shadow=None)
+rsPrizes=[]
+for i,place in enumerate(["1st","2nd","3rd"]):
+    label(f"Prize {place} Caption",prizeRow,20+i*180,0,60,60,place,18,True,"MiddleLeft",DIM)
+    rsPrizes.append(label(f"Prize {place}",prizeRow,70+i*180,0,110,60,"",22,True,"MiddleLeft","#FFD866"))
+rsStart=button("Race Setup Start",raceWin,30,500,250,64,"START RACE",[gcall("SelectRace")],TEAL,24)
+button("Race Setup Free Roam",raceWin,290,500,170,64,"Free Roam",[gcall("LoadOpenWorldButton")],ACCENT,20)
+button("Race Setup Back",raceWin,470,500,120,64,"Back",[win(raceWin,"Hide")],GREY,20,back=True)
+rsConfirm=panel("Race Unlock Confirm",carChoice,390,230,500,260,PANEL2,active=False); windowSwitch(rsConfirm)
+label("Race Unlock Confirm Text",rsConfirm,20,20,460,140,"Unlock this race?",26,True)
+button("Race Unlock Yes",rsConfirm,40,180,190,56,"Unlock",[gcall("AcceptPurchaseUnlockRace"),win(rsConfirm,"Hide")],TEAL)
+button("Race Unlock No",rsConfirm,270,180,190,56,"Not now",[win(rsConfirm,"Hide")],GREY,back=True)
+rsDisplay=N("Race Setup Display",raceWin)
+rsDisplay.add({"type":"GarageRaceSetupDisplay","garage":garage,"raceNameText":rsName,"lapsText":rsLaps,"racersText":rsRacers,
+  "firstPrizeText":rsPrizes[0],"secondPrizeText":rsPrizes[1],"thirdPrizeText":rsPrizes[2],"unlockPriceText":rsPrice,
+  "lockedPanel":rsLock,"startButton":rsStart,"unlockConfirm":rsConfirm,"racePictures":rsPics})
+rsUnlock.comps[2]["onClick"]=[gcall("UnlockRaceButton"),call(rsDisplay,"GarageRaceSetupDisplay","OfferUnlock")]
 # car purchase confirmation
 carConf=panel("Car Confirm",carChoice,390,230,500,260,PANEL2,active=False)
 buyCarText=label("Car Confirm Text",carConf,20,20,460,140,"",28,True)
@@ -161,19 +210,19 @@ emtyaz=label("Mode Coins",mcoin,40,0,190,40,"0",24,True,"MiddleLeft","#FFD866")
 button("Back To Garage",mtop,1110,12,150,40,"Garage",[mcall("SelectMapShowHide"),mcall("SelectCarShowHide")],GREY,18,back=True)
 selMode=group("Select Mode",modeChoice)
 shade=panel("Mode Backdrop",selMode,0,64,1280,656,"#0A0F18B0",ray=False)
-freeCard=button("Free Drive Card",selMode,110,150,330,400,"",[],TEAL)
-label("Free Drive Card Title",freeCard,0,300,330,60,"FREE DRIVE",34,True)
-label("Free Drive Card Text",freeCard,20,350,290,40,"Cruise the city with traffic",18,False,color="#E8FFFB")
-raceCard=button("Race Card",selMode,475,150,330,400,"",[],ACCENT)
-label("Race Card Title",raceCard,0,300,330,60,"RACE",34,True)
-label("Race Card Text",raceCard,20,350,290,40,"Lap races against rivals",18,False,color="#FFF3E0")
+freeCard=button("Free Drive Card",selMode,110,200,330,310,"",[],TEAL)
+label("Free Drive Card Title",freeCard,0,205,330,60,"FREE DRIVE",34,True)
+label("Free Drive Card Text",freeCard,20,255,290,40,"Cruise the city with traffic",18,False,color="#E8FFFB")
+raceCard=button("Race Card",selMode,475,200,330,310,"",[],ACCENT)
+label("Race Card Title",raceCard,0,205,330,60,"RACE",34,True)
+label("Race Card Text",raceCard,20,255,290,40,"Lap races against rivals",18,False,color="#FFF3E0")
 qoflRace=N("Race Lock",raceCard,True,[rect(270,14,44,44),img("#00000080",ray=False)])
 label("Race Lock Mark",qoflRace,0,0,44,44,"NEW",12,True)
-champCard=button("Championship Card",selMode,840,150,330,400,"",[],"#7A4BD6")
-label("Championship Card Title",champCard,0,300,330,60,"CHAMPIONSHIP",30,True)
-label("Championship Card Text",champCard,20,350,290,40,"Five tracks, big prizes",18,False,color="#EFE6FF")
-for card,pic in [(freeCard,"Map City Sunny"),(raceCard,"Map Track 1"),(champCard,"Map Track 2")]:
-    N(card.name+" Picture",card,True,[rect(15,15,300,280),img(WHITE,pic,ray=False)])
+champCard=button("Championship Card",selMode,840,200,330,310,"",[],"#7A4BD6")
+label("Championship Card Title",champCard,0,205,330,60,"CHAMPIONSHIP",30,True)
+label("Championship Card Text",champCard,20,255,290,40,"Five tracks, big prizes",18,False,color="#EFE6FF")
+for card,pic in [(freeCard,"Map City 1 Sunny"),(raceCard,"Map Track 1"),(champCard,"Map Track 2")]:
+    N(card.name+" Picture",card,True,[rect(15,15,300,180),img(WHITE,pic,ray=False,radius=8)])
 # free drive panel
 free=panel("Free Drive Panel",modeChoice,40,80,1200,620,PANEL,active=False)
 label("Free Drive Title",free,0,6,1200,44,"FREE DRIVE - CHOOSE A CITY",28,True)
@@ -355,6 +404,7 @@ button("Collection Close",coll,900,14,80,36,"Close",[win(coll,"Hide")],GREY,16,b
 coll.add({"type":"ScenceMenagerSelect","ObjArrowLeft":aL,"ObjArrowRight":aR,"UpgradePaintShop":pshop,"UpgradeBodyColor":cpan["Body"],
   "UpgradeRimColor":cpan["Rim"],"UpgradeNeonColor":cpan["Neon"],"UpgradeCar":cpan["Upgrade"],"OptionMenu":copt,"ExitGameMenu":cexit,"Car":ccars,"Qofl":cq})
 collectionBtn.comps[2]["onClick"]=[win(coll,"Show")]
+quickRace.comps[2]["onClick"]=[win(raceWin,"Show"),gcall("CalculateRewardText")]
 # --- controllers ----------------------------------------------------------------
 C=colour
 ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"CarNameSelected":carNameSelected,
