@@ -122,7 +122,56 @@ def ai_driver(root,top,style):
             {"type":"Vel_AIHelper","enabled":False,"detection":root,"m_BrakeCondition":"TargetDirectionDifference",
              "cautiousAngle":angle,"maxSpeedFactor":factor,"steerSensitivity":0.03,"rotationSpeed":1,
              "lookDistance":14,"speedAddLookAhead":0.5}]
-def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat):
+# ---- the player's camera rig (Vehicle Camera Rig): one template, instanced in every player car.
+# The car carries what sits at car-relative places: the front and look-back cameras as its first two
+# children (the scene flows switch them), the driver's-eye view with its mirrors, and the player arrow.
+CAB_LEN={"hatch":0.55,"sedan":0.45,"muscle":0.4,"coupe":0.38,"suv":0.62,"rally":0.48,"gt":0.36,"luxury":0.45,"super":0.32}
+CAB_Z={"hatch":-0.12,"sedan":-0.05,"muscle":-0.12,"coupe":-0.08,"suv":-0.15,"rally":-0.05,"gt":-0.1,"luxury":-0.05,"super":0.02}
+def camera(fov,depth,near=0.1,**kw):
+    c={"type":"Camera","fieldOfView":fov,"nearClip":near,"farClip":1500,"depth":depth}; c.update(kw); return c
+def mirror(name,pos,yaw,viewport,size):
+    return {"name":name,"position":pos,"rotation":[0,yaw,0],"components":[camera(32,3,0.3,mirrored=True,viewportPosition=viewport,viewportSize=size)]}
+def glass_alpha(hexcolor):
+    return round(int(hexcolor[7:9],16)/255,2) if len(hexcolor)==9 else 1.0
+def player_camera_parts(name,L,W,H,style,glassMat,glassColor):
+    lowerH = H*0.45 if style!="suv" else H*0.5
+    y0=0.35; roof=y0+H-0.05; cabL=CAB_LEN[style]*L; cabZ=CAB_Z[style]*L
+    eye=[-0.36,round(y0+lowerH+(roof-y0-lowerH)*0.5,3),round(cabZ+0.05,3)]
+    wing=[W/2+0.05,round(y0+lowerH+0.08,3),round(cabZ+cabL*0.42,3)]
+    front={"name":"Front Camera","active":False,"position":[0,round(y0+lowerH+0.12,3),round(L*0.18,3)],"components":[camera(62,1,0.1)]}
+    back={"name":"Look Back Camera","active":False,"position":[0,round(roof+0.35,3),round(-L*0.5-0.3,3)],"rotation":[6,180,0],"components":[camera(60,2)]}
+    dash=[{"primitive":"BevelledBox","size":[W*0.82,0.16,0.34],"position":[0.36,-0.32,cabL*0.5-0.25],"bevel":0.05,"segments":1},
+          {"primitive":"Cylinder","size":[0.3,0.03,0.3],"position":[0,-0.36,0.55],"rotation":[65,0,0],"segments":20,"smooth":True},
+          {"primitive":"Box","size":[0.04,0.7,0.06],"position":[0.36-W*0.41,0.05,cabL*0.5-0.12],"rotation":[-35,0,0]},
+          {"primitive":"Box","size":[0.04,0.7,0.06],"position":[0.36+W*0.41,0.05,cabL*0.5-0.12],"rotation":[-35,0,0]}]
+    interior={"name":"Interior View","active":False,"position":eye,"components":[camera(66,0,0.05)],"children":[
+        {"name":"Dashboard","components":[{"type":"MeshRenderer","castShadows":False,"materials":["Vehicle Trim"],"parts":dash}]},
+        {"name":"Rear View Mirror","active":False,"position":[0.36,0.22,0.35],"children":[mirror("Mirror",[0,0,0],180,[0.36,0.66],[0.28,0.11])]},
+        {"name":"Side View Mirrors","active":False,"children":[
+            mirror("Left Mirror",[-wing[0]-eye[0],wing[1]-eye[1],wing[2]-eye[2]],196,[0.185,0.37],[0.16,0.13]),
+            mirror("Right Mirror",[wing[0]-eye[0],wing[1]-eye[1],wing[2]-eye[2]],164,[0.655,0.37],[0.16,0.13])]}]}
+    arrow={"name":"Player Arrow","active":False,"position":[0,round(roof+0.55,3),0],"rotation":[180,0,0],"components":[
+        {"type":"MeshRenderer","castShadows":False,"materials":["Player Arrow"],"parts":[{"primitive":"Cylinder","size":[0.26,0.3,0.26],"taper":0.0,"segments":4}]}]}
+    at=lambda path: f"{name}/{path}"
+    rig={"name":"Vehicle Camera Rig","template":"Vehicle Camera Rig","overrides":[{"type":"Vel_CarCamera","fields":{
+        "lookBackCamera":at("Look Back Camera"),"interiorCamera":at("Interior View"),
+        "interiorCameraComponents":[at("Interior View/Rear View Mirror"),at("Interior View/Side View Mirrors"),at("Player Arrow")],
+        "distance":round(L+2.1,2),"height":round(H+0.95,2),"normalHeight":round(H+0.95,2),
+        "glassMaterial":glassMat,"defaultGlassAlpha":glass_alpha(glassColor)}}]}
+    return [front,back],[interior,arrow,rig]
+mat("Player Arrow",shader="Unlit",color=[1.0,0.82,0.15,0.85])
+write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{"name":"Vehicle Camera Rig","components":[
+  {"type":"Vel_CarCamera","switchCameraEvent":{"event":"Press","call":{"target":"Vehicle Camera Rig","component":"Vel_CarCamera","operation":"CycleCamera"}},
+   "carCamera":"Vehicle Camera Rig/Chase Camera","reflectionProbe":"Vehicle Camera Rig/Reflection Probe",
+   "cameraFollowSpeed":1,"distance":6,"height":2.2,"rotationDamping":3.5,"heightDamping":2.5,
+   "zoomRatio":10,"DefaultFOV":56,"maxRotation":3,"rotationSpeed":10,"cameraShake":True,"shakeStartSpeedFactor":0.9,"shakeAmount":0.02,
+   "normalZoomRation":10,"nitroZoomRatio":16,"normalHeight":2.2,"nitroHeightMultiplier":0.3,
+   "interiorGlassAlpha":0.1,"defaultGlassAlpha":0.75},
+  {"type":"AudioListener"}],
+ "children":[
+  {"name":"Chase Camera","tag":"MainCamera","rotation":[-5,0,0],"components":[camera(56,0)]},
+  {"name":"Reflection Probe","position":[0,-1.2,6]}]}})
+def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     track=W/2-0.1
     travel=0.25
@@ -187,6 +236,9 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "pitchMultiplier":1,"lowPitchMin":1,"lowPitchMax":6,"highPitchMultiplier":0.25,"maxRolloffDistance":500})
     comps.append({"type":"Vel_CarSelfRighting"})
     comps+=ai_driver(name,top,style)
+    if player:
+        head,tail=player_camera_parts(name,L,W,H,style,glassMat,glassColor)
+        children=head+children+tail
     return {"name":name,"components":comps,"children":children}, vtop, torque, r, mass
 DRAG={}
 def fill_drag(obj,name,vtop,torque,r,mass,unit):
@@ -202,7 +254,7 @@ for i,p in enumerate(P):
     g=pv["defaultGlassColors"][i]; mat(glassMat,color=g,smoothness=0.95)
     mat(rimMat,color=pv["defaultRimColors"][i],smoothness=0.85)
     mat(brakeMat,color=pv["defaultBrakeColors"][i] if False else "#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
-    obj,vtop,tq,r,m=car(*p,True,unit,bodyMat,glassMat,rimMat,brakeMat)
+    obj,vtop,tq,r,m=car(*p,True,unit,bodyMat,glassMat,rimMat,brakeMat,g)
     fill_drag(obj,name,vtop,tq,r,m,unit)
     write(f'{T}/{name}.json',{"template":name,"object":obj})
 for i,tmpl in enumerate(ov["vehicles"]):
@@ -256,7 +308,7 @@ rig={"name":"Mobile Controller","components":[{"type":"Canvas","sortOrder":5},
   event_button("Shift Up Button",(1,0.5),(-80,-70),(90,90),"+",dark),
   event_button("Shift Down Button",(1,0.5),(-80,40),(90,90),"-",dark),
   {"name":"Look Back Button","components":[rect((0.5,1),(0.5,1),(0,-70),(110,80)),img(dark),{"type":"ButtonController"}],"children":[icon("BACK",20)]},
-  {"name":"Camera Switch Button","components":[rect((1,0),(1,0),(-70,70),(90,90)),img(dark),{"type":"Button"}],"children":[icon("CAM",20)]},
+  event_button("Camera Switch Button",(1,0),(-70,70),(90,90),"CAM",dark),
   {"name":"Pause Button","components":[rect((0,0),(0,0),(70,70),(90,90)),img(dark),{"type":"Button"}],"children":[icon("II",26)]},
   {"name":"Tilt Steering","components":[{"type":"TiltSteering","axisName":"Horizontal","fullTiltAngle":40}]},
   {"name":"Steering Joystick","components":[rect((0,1),(0,1),(170,-300),(220,220)),img([1,1,1,0.12]),
@@ -290,7 +342,6 @@ mat("Drive Test Cone",color="#FF6A13",smoothness=0.4)
 mat("Drive Test Grass",color="#4F7A3A",smoothness=0.05)
 objs=[]
 objs.append({"name":"Sun","rotation":[50,-35,0],"components":[{"type":"Light","intensity":0.9,"shadows":True}]})
-objs.append({"name":"Main Camera","tag":"MainCamera","position":[0,3,-8],"components":[{"type":"Camera","fieldOfView":60,"farClip":1500},{"type":"AudioListener"},{"type":"DriveTestFollowCamera"}]})
 objs.append({"name":"Ground","tag":"Ground","components":[{"type":"GroundPlaneCollider","friction":0.9},
    {"type":"MeshRenderer","castShadows":False,"materials":["Drive Test Asphalt","Drive Test Grass"],"parts":[
      {"primitive":"Plane","size":[600,1,600]},{"primitive":"Plane","size":[3000,1,3000],"position":[0,-0.02,0],"submesh":1}]}]})
