@@ -326,9 +326,9 @@ def slider(name,amin,pos,size,maxv,fill):
 hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"children":[
   {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,78),(330,132)),img([0.05,0.05,0.07,0.55],False)]},
   slider("RPM Slider",(0.5,0),(0,26),(290,12),1,[1,0.55,0.1,0.95]),
-  text_widget("Speed Text",(0.5,0),(-40,76),(180,64),"0",56),
-  text_widget("MPH Text",(0.5,0),(100,62),(110,28),"MPH",20,"MiddleLeft"),
-  text_widget("Gear Text",(0.5,0),(100,94),(110,36),"N",30,"MiddleLeft"),
+  text_widget("Speed Text",(0.5,0),(-70,76),(180,64),"0",56),
+  text_widget("MPH Text",(0.5,0),(112,60),(110,28),"MPH",20,"MiddleLeft"),
+  text_widget("Gear Text",(0.5,0),(112,96),(110,36),"N",30,"MiddleLeft"),
   slider("Nitro Slider",(0.5,0),(0,130),(290,10),6,[0.2,0.6,1,0.95])]}
 write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
 print("rig ok")
