@@ -40,12 +40,14 @@ LANEWAY_COMPONENT(Vel_SceneManager) {
     t.field("onRaceFinished", &Vel_SceneManager::onRaceFinished);
     t.field("DorRace", &Vel_SceneManager::DorRace);
     t.field("TedadCar", &Vel_SceneManager::TedadCar);
+    t.field("computerDrivesPlayer", &Vel_SceneManager::computerDrivesPlayer);
     t.operation("LoadNextLevelButton", &Vel_SceneManager::LoadNextLevelButton);
     t.operation("LoadGarageButton", &Vel_SceneManager::LoadGarageButton);
     t.operation("RestartButton", &Vel_SceneManager::RestartButton);
     t.operation("PauseGame", &Vel_SceneManager::PauseGame);
     t.operation("ContineGame", &Vel_SceneManager::ContineGame);
     t.operation("ResetLostPlayer", &Vel_SceneManager::ResetLostPlayer);
+    t.operation("LetComputerDrivePlayer", &Vel_SceneManager::LetComputerDrivePlayer);
     t.operation("CalculateWaypoints", &Vel_SceneManager::CalculateWaypoints);
     t.operation("CleanUpWaypoints", &Vel_SceneManager::CleanUpWaypoints);
     t.operation("StartGame", &Vel_SceneManager::StartGame);
@@ -245,7 +247,18 @@ void Vel_SceneManager::StartRace() {
         if (racerInfo[k].aIHelper_Default) racerInfo[k].aIHelper_Default->setEnabled(true);
         if (racerInfo[k].rbody) racerInfo[k].rbody->removeConstraints();
     }
-    if (playerController) playerController->setEnabled(true);
+    releasePlayer();
+}
+
+// Exactly one driver moves the player's car: the player's input, or the computer driver on request.
+void Vel_SceneManager::releasePlayer() {
+    if (playerController) playerController->setEnabled(!computerDrivesPlayer);
+    if (computerDrivesPlayer && racerInfo[0].aIHelper_Default) racerInfo[0].aIHelper_Default->setEnabled(true);
+}
+
+void Vel_SceneManager::LetComputerDrivePlayer() {
+    computerDrivesPlayer = true;
+    if (startedRace) releasePlayer();
 }
 
 void Vel_SceneManager::GameTime() {

@@ -45,6 +45,8 @@ public:
     int DorRace = 0;
     int TedadCar = 0;
     engine::Ref<SenceManagerNew> SenceManagerNewScr;
+    // Unattended runs (demonstrations, soak tests): the player's car races with its own computer driver.
+    bool computerDrivesPlayer = false;
 
     // A racer drove through waypoint number waypointNumber (1-based).
     void ChangeTarget(int racerNumber, int waypointNumber);
@@ -54,6 +56,8 @@ public:
     void PauseGame();
     void ContineGame();
     void ResetLostPlayer(int playerNumber);
+    // Hands the player's car to its computer driver, from the start signal or at once if already racing.
+    void LetComputerDrivePlayer();
     void CalculateWaypoints();
     void CleanUpWaypoints();
 
@@ -87,6 +91,7 @@ private:
     void showRewardAndUnlock(int place);
     void setWaypointMarker(const engine::Ref<engine::SceneObject>& waypoint, bool shown);
     void completeLap(RacerInfo& racer, int racerNumber);
+    void releasePlayer();
 
     std::shared_ptr<RaceData> raceData_;
     std::shared_ptr<PlayableVehicles> playable_;
