@@ -31,6 +31,11 @@ using engine::Vector3;
 namespace {
 constexpr int kGridSlots = 8;
 constexpr float kWaypointTriggerWidth = 16;  // the width of the "Waypoint" template's trigger
+// The difficulty multiplies a computer car's top speed several times over, so the slow-down before
+// a bend is strong and starts early enough to brake from full speed.
+constexpr float kSlowDownWindow = 100;
+constexpr float kFullSlowDownTurn = 100;
+constexpr float kSlowestShare = 0.15f;
 // The ground lies a little below the track, so that depth buffers of any precision keep them apart;
 // short embankments bridge the step.
 constexpr float kGroundHeight = -0.3f;
@@ -215,7 +220,7 @@ void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const
     for (int k = 1; k <= count; ++k) {
         const float d = k * spacing;
         const TrackSection s = path.at(d);
-        const float turn = path.turnAhead(d, 60);
+        const float turn = path.turnAhead(d, kSlowDownWindow);
         const engine::Quaternion rotation = path.facing(d);
         Json object = {{"name", "Waypoint " + std::to_string(k)},
                        {"template", "Waypoint"},
@@ -224,7 +229,7 @@ void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const
         SceneObject& w = c.builder.buildObject(object, manager);
         w.transform().setLocalRotation(rotation);
         c.builder.readComponentFields(*w.getComponentByTypeName("Vel_Waypoint"),
-                                      {{"AISpeedFactor", std::clamp(1.0f - turn / 150.0f, 0.55f, 1.0f)}},
+                                      {{"AISpeedFactor", std::clamp(1.0f - turn / kFullSlowDownTurn, kSlowestShare, 1.0f)}},
                                       w.path());
     }
 }

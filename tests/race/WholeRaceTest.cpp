@@ -1,0 +1,183 @@
+// Whole races on the real tracks with the real cars, headless at fixed frames. The player's car is
+// handed to its own computer driver, so every car races the full distance; the log of the race
+// shows whether the cars raced each other properly and whether the finish paid and stored right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/persistence/Pax_Preferences.h"
+#include "game/race/RacePrize.h"
+#include "game/race/SenceManagerNew.h"
+#include "game/race/Vel_AIHelper.h"
+#include "game/race/Vel_SceneManager.h"
+#include "game/vehicle/Vel_CarUserControl.h"
+
+namespace {
+using engine::Vector3;
+
+constexpr float kFrame = 0.02f;
+constexpr int kCars = 5;
+#ifdef LANEWAY_SANITIZED
+constexpr int kLaps = 1;  // the sanitizers slow the car model down far too much for three laps
+#else
+constexpr int kLaps = 3;
+#endif
+constexpr int kDifficulty = 2;
+constexpr float kSecondsPerLapAtMost = 240;
+constexpr float kTeleportMetres = 8;     // in one frame: far beyond any car's speed
+constexpr float kMovingSpeed = 3;        // below it a car's heading says nothing
+constexpr float kWrongWayCosine = -0.5f;  // heading more than 120 degrees off the course
+constexpr float kSettledAfter = 10;      // the grid order is not an overtake
+
+struct RacerLog {
+    std::vector<float> lapEnds;
+    int placedBack = 0;
+    float wrongWay = 0;
+    float longestWrongWay = 0;
+    Vector3 last;
+    int lap = 1;
+};
+
+class WholeRaceTest : public ::testing::TestWithParam<const char*> {
+protected:
+    WholeRaceTest() {
+        static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
+        catalog.install(engine);
+        engine::installPreferences(nullptr);
+        auto& store = engine::preferences();
+        store.setInt("TedadCar", kCars);
+        store.setInt("TedadDor", kLaps);
+        store.setInt("SateGame", kDifficulty);
+        Pax_Preferences::SetRaceNumber(0);
+    }
+    ~WholeRaceTest() override { engine::installPreferences(nullptr); }
+
+    // Loads the track, hands the player's car to the computer and runs until every car is home.
+    void runRace() {
+        ASSERT_TRUE(engine.loadSceneNow(GetParam()));
+        engine.runFrame(kFrame);
+        manager = engine.scene().findComponent<Vel_SceneManager>();
+        flow = engine.scene().findComponent<SenceManagerNew>();
+        ASSERT_TRUE(manager && flow);
+        manager->LetComputerDrivePlayer();
+        coinsBefore = Pax_Preferences::GetCurrency();
+        logs.assign(manager->racerCount(), RacerLog{});
+        const int frames = static_cast<int>(kLaps * kSecondsPerLapAtMost / kFrame);
+        for (int frame = 0; frame < frames && !everyCarFinished(); ++frame) {
+            engine.runFrame(kFrame);
+            record();
+        }
+    }
+
+    bool everyCarFinished() const {
+        return manager->startedRace &&
+               std::all_of(manager->racerInfo.begin(), manager->racerInfo.end(), [](const RacerInfo& r) { return r.finishedRace; });
+    }
+
+    void record() {
+        std::vector<int> order;
+        for (int k = 0; k < manager->racerCount(); ++k) {
+            const RacerInfo& racer = manager->racerInfo[k];
+            order.push_back(racer.position);
+            if (racer.racer) recordCar(racer, logs[k]);
+        }
+        if (manager->gameTime > kSettledAfter && manager->countUp && order != lastOrder && !lastOrder.empty()) ++orderChanges;
+        lastOrder = order;
+    }
+
+    void recordCar(const RacerInfo& racer, RacerLog& log) {
+        const Vector3 at = racer.racer->transform().position();
+        if (!manager->startedRace) {
+            log.last = at;
+            return;
+        }
+        const Vector3 moved = at - log.last;
+        log.last = at;
+        if (engine::length(moved) > kTeleportMetres) ++log.placedBack;
+        if (racer.lap != log.lap || (racer.finishedRace && log.lapEnds.size() < static_cast<std::size_t>(kLaps))) {
+            log.lapEnds.push_back(manager->gameTime);
+            log.lap = racer.lap;
+        }
+        const bool wrongWay = engine::length(moved) > kMovingSpeed * kFrame &&
+                              engine::dot(engine::normalized(moved), courseDirection(racer)) < kWrongWayCosine;
+        log.wrongWay = wrongWay ? log.wrongWay + kFrame : 0;
+        log.longestWrongWay = std::max(log.longestWrongWay, log.wrongWay);
+    }
+
+    // The way the course runs where the racer is: from the waypoint it passed to the one it aims at.
+    Vector3 courseDirection(const RacerInfo& racer) const {
+        const auto& waypoints = manager->Waypoints;
+        const int count = static_cast<int>(waypoints.size());
+        const int next = racer.nextWP % count;
+        const int previous = (next + count - 1) % count;
+        return engine::normalized(waypoints[next]->transform().position() - waypoints[previous]->transform().position());
+    }
+
+    static std::vector<float> lapTimes(const RacerLog& log) {
+        std::vector<float> times;
+        float start = 0;
+        for (float end : log.lapEnds) {
+            times.push_back(end - start);
+            start = end;
+        }
+        return times;
+    }
+
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    Vel_SceneManager* manager = nullptr;
+    SenceManagerNew* flow = nullptr;
+    int coinsBefore = 0;
+    std::vector<RacerLog> logs;
+    std::vector<int> lastOrder;
+    int orderChanges = 0;
+};
+
+// One race per track: it is the expensive part, so every check reads the same race.
+TEST_P(WholeRaceTest, EveryCarFinishesRacingTheOthersAndTheFinishPaysAndStores) {
+    runRace();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->racerCount(), kCars);
+    ASSERT_TRUE(manager->playerController && manager->racerInfo[0].aIHelper_Default);
+    EXPECT_FALSE(manager->playerController->enabled());
+    EXPECT_TRUE(manager->racerInfo[0].aIHelper_Default->enabled());
+    for (int k = 0; k < kCars; ++k) {
+        const RacerInfo& racer = manager->racerInfo[k];
+        EXPECT_TRUE(racer.finishedRace) << racer.racerName << " on lap " << racer.lap << " at waypoint " << racer.nextWP;
+        EXPECT_LE(logs[k].placedBack, 2) << racer.racerName;
+        EXPECT_LT(logs[k].longestWrongWay, 1.0f) << racer.racerName;
+    }
+    const RacerInfo& player = manager->racerInfo[0];
+    EXPECT_TRUE(flow->IsGameOver);
+    ASSERT_TRUE(flow->DialogFinishGame);
+    EXPECT_TRUE(flow->DialogFinishGame->activeSelf());
+    EXPECT_EQ(manager->managerReference.finalStanding->text, "Final Standing: " + std::to_string(player.finalStanding));
+    EXPECT_EQ(manager->managerReference.completeTime->text.rfind("Finish Time: ", 0), 0u);
+    EXPECT_EQ(Pax_Preferences::GetCurrency() - coinsBefore, racePrize(player.finalStanding, kDifficulty).value_or(-1));
+    EXPECT_FLOAT_EQ(Pax_Preferences::GetBestRaceTime(manager->raceNumber(), -1), player.finishTime);
+
+    // The opponents race each other.
+    std::set<int> distinctLapTimes;
+    for (int k = 1; k < manager->racerCount(); ++k)
+        for (float t : lapTimes(logs[k])) distinctLapTimes.insert(static_cast<int>(std::lround(t * 100)));
+    EXPECT_GT(distinctLapTimes.size(), 1u);
+    std::set<int> distinctFinishes;
+    for (int k = 1; k < manager->racerCount(); ++k)
+        if (!logs[k].lapEnds.empty()) distinctFinishes.insert(static_cast<int>(std::lround(logs[k].lapEnds.back() * 100)));
+    EXPECT_EQ(distinctFinishes.size(), static_cast<std::size_t>(kCars - 1));
+    EXPECT_GT(orderChanges, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
