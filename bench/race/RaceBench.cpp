@@ -1,13 +1,17 @@
 // What race mode costs on the main thread: one frame of the race manager's ranking and head-up
-// display with 8 racers, route queries on a track's circuit, building a track scene, and a frame of
-// a loaded track without cars.
+// display with 8 racers, route queries on a track's circuit, building a track scene, a frame of
+// a loaded track without cars, and a whole race of computer-driven cars against the clock.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/Vel_SceneManager.h"
+#include "game/race/RacerInfo.h"
 #include "game/race/Vel_WaypointCircuit.h"
 
 namespace {
@@ -76,6 +80,38 @@ void TrackFrameWithoutCars(benchmark::State& state) {
     for (auto _ : state) engine.runFrame(1.0f / 60);
 }
 BENCHMARK(TrackFrameWithoutCars)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// A whole 5-car, 3-lap race at fixed frames, every car (the player's too) driven by the computer;
+// reports how many simulated seconds run in one second of wall-clock time.
+void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
+    constexpr float kFrame = 0.02f;
+    constexpr int kMostFrames = static_cast<int>(3 * 240 / kFrame);
+    engine::LogCapture quiet;
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        installContent(engine);
+        engine::preferences().setInt("TedadCar", 5);
+        engine::preferences().setInt("SateGame", 2);
+        engine.loadSceneNow("Race" + std::to_string(state.range(0)));
+        engine.runFrame(kFrame);
+        auto* manager = engine.scene().findComponent<Vel_SceneManager>();
+        manager->LetComputerDrivePlayer();
+        auto finished = [&] {
+            return manager->startedRace && std::all_of(manager->racerInfo.begin(), manager->racerInfo.end(),
+                                                       [](const RacerInfo& r) { return r.finishedRace; });
+        };
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 1;
+        for (; frames < kMostFrames && !finished(); ++frames) engine.runFrame(kFrame);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * kFrame;
+        state.counters["finished"] = finished();
+    }
+    state.counters["simulated_s"] = simulated / state.iterations();
+    state.counters["sim_per_wall"] = simulated / wall;
+}
+BENCHMARK(WholeRaceFiveCarsThreeLaps)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
