@@ -36,6 +36,9 @@ constexpr float kWaypointTriggerWidth = 16;  // the width of the "Waypoint" temp
 constexpr float kSlowDownWindow = 100;
 constexpr float kFullSlowDownTurn = 100;
 constexpr float kSlowestShare = 0.15f;
+// Past a jump the gates stand this many times their height over this stretch of road.
+constexpr float kFlightLength = 120;
+constexpr float kFlightGateHeight = 5;
 // The ground lies a little below the track, so that depth buffers of any precision keep them apart;
 // short embankments bridge the step.
 constexpr float kGroundHeight = -0.3f;
@@ -178,13 +181,16 @@ void barriers(engine::Scene& scene, SceneObject& track, const TrackArguments& a,
     if (!slopes.empty()) look(scene.createObject("Embankments", &track), slopes.build(), {a.groundMaterial});
 }
 
-void ramps(const engine::GeneratorContext& c, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+// Builds the jumps; gives back the distance along the track of each take-off edge.
+std::vector<float> ramps(const engine::GeneratorContext& c, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
     int index = 0;
+    std::vector<float> takeOffs;
     for (const auto& r : a.ramps) {
         const int at = static_cast<int>(number(c, r, "atPoint", -1));
         if (at < 0 || at >= static_cast<int>(a.controlPoints.size())) c.fail("a ramp's \"atPoint\" must be a control point index");
         const float length = number(c, r, "length", 12), height = number(c, r, "height", 1.4f);
-        const float middle = path.distanceOf(a.controlPoints[at]) - length * 0.5f;
+        takeOffs.push_back(path.distanceOf(a.controlPoints[at]));
+        const float middle = takeOffs.back() - length * 0.5f;
         engine::MeshPart wedge;
         wedge.primitive = engine::MeshPrimitive::Wedge;
         wedge.size = {a.shape.roadWidth, height, length};
@@ -196,6 +202,12 @@ void ramps(const engine::GeneratorContext& c, SceneObject& track, const TrackArg
         look(object, mesh, {"Race Ramp"});
         collide(object, *mesh);
     }
+    return takeOffs;
+}
+
+// A car in the air after a jump still passes the gates that stand where it flies.
+bool inFlightZone(float d, const std::vector<float>& takeOffs, float length) {
+    return std::any_of(takeOffs.begin(), takeOffs.end(), [&](float t) { return std::fmod(d - t + length, length) < kFlightLength; });
 }
 
 void ground(engine::Scene& scene, const TrackArguments& a) {
@@ -211,7 +223,8 @@ void ground(engine::Scene& scene, const TrackArguments& a) {
 
 // Waypoint k lies k spacings along the track; the last one is the start and finish line. Waypoints
 // before a bend slow the computer drivers by how sharply it turns.
-void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const TrackPath& path) {
+void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const TrackPath& path,
+               const std::vector<float>& takeOffs) {
     SceneObject* manager = c.scene.findByPath("Scene Manager");
     if (!manager) c.fail("the scene needs a \"Scene Manager\" object for the waypoints");
     const int count = std::max(2, static_cast<int>(std::round(path.length() / a.waypointSpacing)));
@@ -225,7 +238,7 @@ void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const
         Json object = {{"name", "Waypoint " + std::to_string(k)},
                        {"template", "Waypoint"},
                        {"position", {s.centre.x, s.centre.y, s.centre.z}},
-                       {"scale", {across, 1, 1}}};
+                       {"scale", {across, inFlightZone(d, takeOffs, path.length()) ? kFlightGateHeight : 1.0f, 1}}};
         SceneObject& w = c.builder.buildObject(object, manager);
         w.transform().setLocalRotation(rotation);
         c.builder.readComponentFields(*w.getComponentByTypeName("Vel_Waypoint"),
@@ -241,10 +254,10 @@ LANEWAY_GENERATOR(raceTrack) {
     auto& track = context.scene.createObject("Track");
     road(context.scene, track, a, path);
     barriers(context.scene, track, a, path);
-    ramps(context, track, a, path);
+    const std::vector<float> takeOffs = ramps(context, track, a, path);
     ground(context.scene, a);
     engine::MeshBuilder scenery;
     addScenery(scenery, path, a.shape, a.scenery);
     look(context.scene.createObject("Scenery", &track), scenery.build(), a.sceneryMaterials);
-    waypoints(context, a, path);
+    waypoints(context, a, path, takeOffs);
 }
