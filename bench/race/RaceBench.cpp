@@ -111,7 +111,7 @@ void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
     state.counters["simulated_s"] = simulated / state.iterations();
     state.counters["sim_per_wall"] = simulated / wall;
 }
-BENCHMARK(WholeRaceFiveCarsThreeLaps)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WholeRaceFiveCarsThreeLaps)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -39,6 +39,9 @@ constexpr float kSlowestShare = 0.15f;
 // Past a jump the gates stand this many times their height over this stretch of road.
 constexpr float kFlightLength = 120;
 constexpr float kFlightGateHeight = 5;
+// Before a jump the computer drivers slow to a share of their top speed that lands them on the road.
+constexpr float kRunUpLength = 100;
+constexpr float kTakeOffShare = 0.1f;
 // The ground lies a little below the track, so that depth buffers of any precision keep them apart;
 // short embankments bridge the step.
 constexpr float kGroundHeight = -0.3f;
@@ -205,9 +208,11 @@ std::vector<float> ramps(const engine::GeneratorContext& c, SceneObject& track, 
     return takeOffs;
 }
 
-// A car in the air after a jump still passes the gates that stand where it flies.
-bool inFlightZone(float d, const std::vector<float>& takeOffs, float length) {
-    return std::any_of(takeOffs.begin(), takeOffs.end(), [&](float t) { return std::fmod(d - t + length, length) < kFlightLength; });
+// Whether distance d lies within `after` metres past, or `before` metres ahead of, a take-off.
+bool nearTakeOff(float d, const std::vector<float>& takeOffs, float length, float before, float after) {
+    return std::any_of(takeOffs.begin(), takeOffs.end(), [&](float t) {
+        return std::fmod(d - t + length, length) < after || std::fmod(t - d + length, length) < before;
+    });
 }
 
 void ground(engine::Scene& scene, const TrackArguments& a) {
@@ -222,7 +227,8 @@ void ground(engine::Scene& scene, const TrackArguments& a) {
 }
 
 // Waypoint k lies k spacings along the track; the last one is the start and finish line. Waypoints
-// before a bend slow the computer drivers by how sharply it turns.
+// before a bend slow the computer drivers by how sharply it turns, and those before a jump slow them
+// to a take-off speed.
 void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const TrackPath& path,
                const std::vector<float>& takeOffs) {
     SceneObject* manager = c.scene.findByPath("Scene Manager");
@@ -234,15 +240,17 @@ void waypoints(const engine::GeneratorContext& c, const TrackArguments& a, const
         const float d = k * spacing;
         const TrackSection s = path.at(d);
         const float turn = path.turnAhead(d, kSlowDownWindow);
+        const float bendShare = std::clamp(1.0f - turn / kFullSlowDownTurn, kSlowestShare, 1.0f);
+        const float share = nearTakeOff(d, takeOffs, path.length(), kRunUpLength, 0) ? kTakeOffShare : bendShare;
         const engine::Quaternion rotation = path.facing(d);
         Json object = {{"name", "Waypoint " + std::to_string(k)},
                        {"template", "Waypoint"},
                        {"position", {s.centre.x, s.centre.y, s.centre.z}},
-                       {"scale", {across, inFlightZone(d, takeOffs, path.length()) ? kFlightGateHeight : 1.0f, 1}}};
+                       {"scale", {across, nearTakeOff(d, takeOffs, path.length(), 0, kFlightLength) ? kFlightGateHeight : 1.0f, 1}}};
         SceneObject& w = c.builder.buildObject(object, manager);
         w.transform().setLocalRotation(rotation);
         c.builder.readComponentFields(*w.getComponentByTypeName("Vel_Waypoint"),
-                                      {{"AISpeedFactor", std::clamp(1.0f - turn / kFullSlowDownTurn, kSlowestShare, 1.0f)}},
+                                      {{"AISpeedFactor", share}},
                                       w.path());
     }
 }

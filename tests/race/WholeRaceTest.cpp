@@ -177,7 +177,7 @@ TEST_P(WholeRaceTest, EveryCarFinishesRacingTheOthersAndTheFinishPaysAndStores) 
     EXPECT_GT(orderChanges, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2"),
+INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2", "Race3"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
