@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/SceneObject.h"
@@ -133,6 +134,13 @@ template <>
 struct FieldCodec<Curve> {
     static void read(const Json& j, Curve& v, ReadContext& c);
     static Json write(const Curve& v);
+};
+
+// Layer masks: a list of layer names (["Default", "Vehicle"]) or raw bits (-1 for all).
+template <>
+struct FieldCodec<LayerMask> {
+    static void read(const Json& j, LayerMask& v, ReadContext& c);
+    static Json write(LayerMask v);
 };
 
 template <class T>

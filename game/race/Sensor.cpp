@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/race/LayerMaskCodec.h"
 
 LANEWAY_COMPONENT(Sensor) {
     t.field("updateInterval", &Sensor::updateInterval);

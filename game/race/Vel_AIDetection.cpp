@@ -1,7 +1,6 @@
 #include "game/race/Vel_AIDetection.h"
 
 #include "engine/core/FieldCodec.h"
-#include "game/race/LayerMaskCodec.h"
 
 LANEWAY_COMPONENT(Vel_AIDetection) {
     t.field("updateInterval", &Vel_AIDetection::updateInterval);
