@@ -1,0 +1,19 @@
+#pragma once
+// A traffic point of the city's road network: tagged "Target", with a trigger volume. It names the
+// next point (or two, at a fork) and blocks spawning for a while after a car was created on it.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+class TargetSystemTraffic : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> Target1;
+    engine::Ref<engine::SceneObject> Target2;
+    bool IsDubleTarget = false;
+    bool FinishTarget = false;
+    bool IsCreateCar = false;
+
+    // Frees the point for spawning 4 s later.
+    void InvoleIsCreateFalse();
+    void IsCreateSetFalse();
+};
