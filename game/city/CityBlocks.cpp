@@ -65,7 +65,7 @@ void buildings(const CityLayout& layout, const CityBlock& b, engine::Random& ran
     for (const Lot& lot : lots) {
         const float gap = random.range(1.0f, 3.0f);
         const Lot f{lot.x0 + gap, lot.z0 + gap, lot.x1 - gap, lot.z1 - gap};
-        if (f.x1 - f.x0 < 6 || f.z1 - f.z0 < 6 || random.value() < 0.06f) continue;
+        if (f.x1 - f.x0 < 6 || f.z1 - f.z0 < 6 || random.value() < layout.style->emptyLots) continue;
         const Vector3 centre{(f.x0 + f.x1) * 0.5f, 0, (f.z0 + f.z1) * 0.5f};
         // On a slope the building starts below its lowest corner and its windows above its highest.
         constexpr float kSink = 1.5f;

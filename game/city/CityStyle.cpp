@@ -38,15 +38,17 @@ CityStyle waterfront() {
 CityStyle hillside() {
     CityStyle s;
     s.name = "hillside";
-    s.columns = 10, s.rows = 10;
+    s.columns = 11, s.rows = 11;
     s.minSpacing = 140, s.maxSpacing = 175;
     s.roadWidth = 9, s.pavementWidth = 3;
     s.minStorey = 1, s.maxStorey = 5;
     s.minLot = 12, s.maxLot = 24;
-    s.parkShare = 0.22f;
-    s.roundabouts = 1, s.plazas = 3;
+    s.parkShare = 0.18f;
+    s.emptyLots = 0.35f;
+    s.gardens = 0.65f;
+    s.roundabouts = 2, s.plazas = 3;
     s.hairpins = true;
-    s.hillHeight = 60;
+    s.hillHeight = 85;
     s.cullDistance = 560;
     return s;
 }
@@ -74,7 +76,7 @@ float groundHeight(const CityStyle& style, const RiverBand& river, float x, floa
     }
     if (style.hillHeight > 0) {
         h += style.hillHeight * (0.65f * smoothstep(-1000, 1100, z) + 0.35f * smoothstep(-1000, 1400, x));
-        h += 3.5f * std::sin(x / 95.0f) * std::sin(z / 120.0f);
+        h += 5.0f * std::sin(x / 95.0f) * std::sin(z / 120.0f);
     }
     return h;
 }

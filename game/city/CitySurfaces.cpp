@@ -186,9 +186,10 @@ void plaza(const CityLayout& layout, const CityPlaza& plaza, SurfaceWriter& w) {
     w.patch(m::kSquare, std::min(p.x, q.x), std::min(p.z, q.z), std::max(p.x, q.x), std::max(p.z, q.z), kKerbHeight);
 }
 
-void block(const CityBlock& b, SurfaceWriter& w) {
+void block(const CityLayout& layout, const CityBlock& b, SurfaceWriter& w) {
     if (b.kind == BlockKind::Water) return;
-    w.patch(b.kind == BlockKind::Park ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight);
+    const bool green = b.kind == BlockKind::Park || static_cast<float>(b.seed % 1000) < layout.style->gardens * 1000;
+    w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight);
 }
 }  // namespace
 
@@ -206,7 +207,7 @@ void addCitySurfaces(const CityLayout& layout, SurfaceMeshes& surfaces) {
         else junction(layout, n, w);
     }
     for (const auto& p : layout.plazas) plaza(layout, p, w);
-    for (const auto& b : layout.blocks) block(b, w);
+    for (const auto& b : layout.blocks) block(layout, b, w);
 }
 
 void addRoadMarkings(const CityLayout& layout, MeshBuilder& markings) {
