@@ -1,8 +1,9 @@
 // Writes pictures of the three generated cities into a folder, for looking at and for the start
-// scene's map pictures: "<style> above.png" (oblique from high up), "<style> map.png" (straight
-// down over the whole town, no fog), and street-level views at the spawn point and the landmarks.
+// scene's map pictures (tools/content/city_pictures.py): "<style> above.png" (oblique from high up),
+// "<style> map.png" and "<style> map snow.png" (straight down over the whole town, no fog), and
+// street-level views at the spawn point and the landmarks, in clear weather and in snow.
 //
-//   city_views OUT_DIR [snow]
+//   city_views OUT_DIR
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -36,17 +37,26 @@ const View kViews[] = {
     {"bridge", "City/Bridges/Bridge 1", {-40, 3, -160}, {0, 10, 0}},
 };
 
+void placeAt(const engine::SceneObject& anchor, engine::SceneObject& camera, const View& v) {
+    const Quaternion heading = Quaternion::euler(0, anchor.transform().rotation().eulerAngles().y, 0);
+    camera.transform().setPositionAndRotation(anchor.transform().position() + heading * v.offset,
+                                              heading * Quaternion::euler(v.euler));
+}
+
 void capture(engine::Scene& scene, const std::filesystem::path& file) {
     if (engine::captureScene(scene, file)) std::printf("%s\n", file.string().c_str());
 }
 
 void views(engine::Scene& scene, engine::SceneObject& camera, const std::string& style, const std::filesystem::path& out) {
+    if (engine::preferences().getInt("whater", 0) == 2) {
+        placeAt(*scene.findByPath("City/SpawnPoint"), camera, kViews[0]);
+        capture(scene, out / (style + " street snow.png"));
+        return;
+    }
     for (const View& v : kViews) {
         engine::SceneObject* anchor = scene.findByPath(v.near);
         if (!anchor) continue;
-        const Quaternion heading = Quaternion::euler(0, anchor->transform().rotation().eulerAngles().y, 0);
-        camera.transform().setPositionAndRotation(anchor->transform().position() + heading * v.offset,
-                                                  heading * Quaternion::euler(v.euler));
+        placeAt(*anchor, camera, v);
         capture(scene, out / (style + " " + v.name + ".png"));
     }
     camera.transform().setPositionAndRotation({-700, 550, -900}, Quaternion::euler(35, 38, 0));
@@ -56,34 +66,36 @@ void views(engine::Scene& scene, engine::SceneObject& camera, const std::string&
 // Straight down from far away with a narrow view: nearly a plan, without fog.
 void map(engine::Scene& scene, engine::SceneObject& camera, const std::string& style, const std::filesystem::path& out) {
     auto* lens = camera.getComponent<engine::Camera>();
-    constexpr float kHeight = 4000, kHalfWidth = 1150;
+    constexpr float kHeight = 4000, kHalfWidth = 1000;
     lens->fieldOfView = 2 * std::atan(kHalfWidth / kHeight) * 57.29578f;
     lens->farClip = kHeight * 4;  // the quality level shortens the draw distance
     lens->nearClip = 50;
     engine::renderSettings(scene).fog = false;
     camera.transform().setPositionAndRotation({0, kHeight, 0}, Quaternion::euler(90, 0, 0));
-    capture(scene, out / (style + " map.png"));
+    const bool snow = engine::preferences().getInt("whater", 0) == 2;
+    capture(scene, out / (style + (snow ? " map snow.png" : " map.png")));
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: city_views OUT_DIR [snow]\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: city_views OUT_DIR\n");
         return 2;
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
     engine::installPreferences(nullptr);
-    if (argc > 2 && std::string(argv[2]) == "snow") engine::preferences().setInt("whater", 2);
-    for (const char* style : {"Downtown", "Waterfront", "Hillside"}) {
-        engine::Engine engine;
-        catalog.install(engine);
-        if (!engine.loadSceneNow(std::string("City") + style)) return 1;
-        engine.runFrame(0.02f);
-        engine::SceneObject* camera = engine.scene().find("Preview Camera");
-        views(engine.scene(), *camera, style, out);
-        map(engine.scene(), *camera, style, out);
-    }
+    for (int weather : {0, 2})
+        for (const char* style : {"Downtown", "Waterfront", "Hillside"}) {
+            engine::preferences().setInt("whater", weather);
+            engine::Engine engine;
+            catalog.install(engine);
+            if (!engine.loadSceneNow(std::string("City") + style)) return 1;
+            engine.runFrame(0.02f);
+            engine::SceneObject* camera = engine.scene().find("Preview Camera");
+            views(engine.scene(), *camera, style, out);
+            map(engine.scene(), *camera, style, out);
+        }
     return 0;
 }
