@@ -48,7 +48,7 @@ CityStyle hillside() {
     s.gardens = 0.65f;
     s.roundabouts = 2, s.plazas = 3;
     s.hairpins = true;
-    s.hillHeight = 85;
+    s.hillHeight = 120;
     s.cullDistance = 560;
     return s;
 }
