@@ -11,6 +11,8 @@ namespace {
 constexpr float kSampleSpacing = 4;
 constexpr float kRiverGap = 300;  // between the bank streets on either side of the river
 constexpr int kBridges = 2;
+// The hairpins climb a hill at the east edge of the town that rises this much towards the north.
+constexpr float kHillRise = 35, kHillWidth = 500;
 
 std::vector<float> streetLines(int count, float minSpacing, float maxSpacing, engine::Random& random) {
     std::vector<float> lines{0};
@@ -44,6 +46,8 @@ public:
         layout_.xs = streetLines(style.columns, style.minSpacing, style.maxSpacing, random_);
         layout_.zs = streetLines(style.rows, style.minSpacing, style.maxSpacing, random_);
         if (style.river) widenForRiver();
+        if (style.hairpins) layout_.hill = {layout_.xs.back() - kHillWidth, layout_.xs.back(), layout_.zs[hairpinRow()],
+                                            layout_.zs[hairpinRow() + 2], kHillRise};
     }
 
     CityLayout plan() {
@@ -62,6 +66,7 @@ private:
     const CityStyle& style() const { return *layout_.style; }
     int columns() const { return static_cast<int>(layout_.xs.size()); }
     int rows() const { return static_cast<int>(layout_.zs.size()); }
+    int hairpinRow() const { return rows() / 2 - 2; }
     int riverColumn() const { return style().river ? columns() / 2 - 1 : -2; }
 
     // The river runs between the middle two columns, which move apart to make room for it.
@@ -177,7 +182,7 @@ private:
     // East of the town, between two junctions of its east edge, a road climbs the hill in legs joined
     // by hairpins and comes back down.
     void hairpinRoad() {
-        const int column = columns() - 1, firstRow = rows() / 2 - 2;
+        const int column = columns() - 1, firstRow = hairpinRow();
         const int from = layout_.nodeAt(column, firstRow), to = layout_.nodeAt(column, firstRow + 2);
         const Vector3 a = layout_.nodes[from].position, b = layout_.nodes[to].position;
         constexpr int kLegs = 6;

@@ -46,6 +46,7 @@ struct CityBlock {
 struct CityLayout {
     const CityStyle* style = nullptr;
     RiverBand river;
+    HillRise hill;
     std::vector<float> xs, zs;  // the street lines
     std::vector<CityNode> nodes;
     std::vector<CityStreet> streets;
@@ -53,7 +54,7 @@ struct CityLayout {
     std::vector<CityBlock> blocks;
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;  // everything built, streets and hairpins included
 
-    float ground(float x, float z) const { return groundHeight(*style, river, x, z); }
+    float ground(float x, float z) const { return groundHeight(*style, river, hill, x, z); }
     float ground(engine::Vector3 p) const { return ground(p.x, p.z); }
     int nodeAt(int column, int row) const { return row * static_cast<int>(xs.size()) + column; }
     // Radii of a roundabout's ring, for this style's street width.

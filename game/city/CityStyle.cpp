@@ -68,8 +68,8 @@ const CityStyle* findCityStyle(std::string_view name) {
 
 // The hillside rises to the north-east with gentle rolls; the waterfront is flat but for its river
 // bed; downtown is flat.
-float groundHeight(const CityStyle& style, const RiverBand& river, float x, float z) {
-    float h = 0;
+float groundHeight(const CityStyle& style, const RiverBand& river, const HillRise& hill, float x, float z) {
+    float h = hill.rise * smoothstep(hill.west, hill.east, x) * smoothstep(hill.south, hill.north, z);
     if (river.west < river.east) {
         constexpr float kBank = 30;
         h -= kRiverDepth * smoothstep(river.west, river.west + kBank, x) * (1 - smoothstep(river.east - kBank, river.east, x));

@@ -38,7 +38,12 @@ const CityStyle* findCityStyle(std::string_view name);
 struct RiverBand {
     float west = 0, east = 0;
 };
+// A rise of the ground that grows from west to east and from south to north over the given
+// ranges, and stays risen beyond them: the hill the road of hairpins climbs.
+struct HillRise {
+    float west = 0, east = 1, south = 0, north = 1, rise = 0;
+};
 // The height of the ground (terrain, road, pavement) at x, z before the kerb lift.
-float groundHeight(const CityStyle& style, const RiverBand& river, float x, float z);
+float groundHeight(const CityStyle& style, const RiverBand& river, const HillRise& hill, float x, float z);
 constexpr float kRiverDepth = 7;
 constexpr float kWaterLevel = -2.5f;
