@@ -4,6 +4,8 @@
 // street-level views at the spawn point and the landmarks, in clear weather and in snow.
 //
 //   city_views OUT_DIR
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneCapture.h"
+#include "game/city/CityLayout.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -33,6 +36,7 @@ const View kViews[] = {
     {"east side", "City/Blocks", {1150, 160, -300}, {25, -60, 0}},
     {"street back", "City/SpawnPoint", {0, 2.5f, 10}, {6, 180, 0}},
     {"ramp", "City/Jump Ramps/Ramp 1", {3, 3, -30}, {6, 0, 0}},
+    {"junction", "City/Coin Zones/Coin Zone 1", {14, 6, -40}, {10, -15, 0}},
     {"underpass", "City/Underpass", {0, 2, -60}, {2, 0, 0}},
     {"bridge", "City/Bridges/Bridge 1", {-40, 3, -160}, {0, 10, 0}},
 };
@@ -59,6 +63,17 @@ void views(engine::Scene& scene, engine::SceneObject& camera, const std::string&
         placeAt(*anchor, camera, v);
         capture(scene, out / (style + " " + v.name + ".png"));
     }
+    // The preview scenes use seeds 1, 2 and 3 in this order of styles.
+    const char* styles[] = {"Downtown", "Waterfront", "Hillside"};
+    const int seed = static_cast<int>(std::find(std::begin(styles), std::end(styles), style) - std::begin(styles)) + 1;
+    std::string lower = style;
+    lower[0] = static_cast<char>(std::tolower(lower[0]));
+    for (const auto& node : planCity(*findCityStyle(lower), seed).nodes)
+        if (node.roundabout) {
+            camera.transform().setPositionAndRotation(node.position + Vector3{0, 22, -26}, Quaternion::euler(40, 0, 0));
+            capture(scene, out / (style + " roundabout.png"));
+            break;
+        }
     camera.transform().setPositionAndRotation({-700, 550, -900}, Quaternion::euler(35, 38, 0));
     capture(scene, out / (style + " above.png"));
 }
