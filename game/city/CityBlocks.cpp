@@ -89,12 +89,33 @@ void tree(MeshBuilder& mesh, engine::Random& random, Vector3 at, BlockModel& mod
     model.solids.push_back({at + Vector3{0, 1.5f * s, 0}, Vector3{0.5f, 3, 0.5f} * s});
 }
 
+bool nearStreet(const CityLayout& layout, float x, float z, float clearance) {
+    for (const auto& s : layout.streets)
+        for (const auto& p : s.centre)
+            if (std::abs(p.x - x) < clearance && std::abs(p.z - z) < clearance) return true;
+    return false;
+}
+
 void park(const CityLayout& layout, const CityBlock& b, engine::Random& random, MeshBuilder& mesh, BlockModel& model) {
     for (float x = b.x0 + 6; x < b.x1 - 4; x += kTreeSpacing)
         for (float z = b.z0 + 6; z < b.z1 - 4; z += kTreeSpacing) {
             if (random.value() < 0.35f) continue;
             const float px = x + random.range(-3.0f, 3.0f), pz = z + random.range(-3.0f, 3.0f);
             tree(mesh, random, Vector3{px, layout.ground(px, pz) + kKerbHeight, pz} - model.origin, model);
+        }
+}
+
+// Trees scattered over open ground, none on a road or in the river.
+void woods(const CityLayout& layout, const CityBlock& b, engine::Random& random, MeshBuilder& mesh, BlockModel& model) {
+    constexpr float kSpacing = 24;
+    const float clearance = layout.style->corridor() + 4;
+    for (float x = b.x0 + kSpacing * 0.5f; x < b.x1; x += kSpacing)
+        for (float z = b.z0 + kSpacing * 0.5f; z < b.z1; z += kSpacing) {
+            if (random.value() < 0.45f) continue;
+            const float px = x + random.range(-8.0f, 8.0f), pz = z + random.range(-8.0f, 8.0f);
+            if (px > layout.river.west - 10 && px < layout.river.east + 10) continue;
+            if (nearStreet(layout, px, pz, clearance)) continue;
+            tree(mesh, random, Vector3{px, layout.ground(px, pz), pz} - model.origin, model);
         }
 }
 
@@ -154,13 +175,14 @@ void addBuilding(MeshBuilder& mesh, Vector3 base, Vector3 size, float windowsFro
 BlockModel buildBlock(const CityLayout& layout, const CityBlock& b, MeshBuilder& mesh) {
     BlockModel model;
     const float cx = (b.x0 + b.x1) * 0.5f, cz = (b.z0 + b.z1) * 0.5f;
-    model.origin = {cx, layout.ground(cx, cz) + kKerbHeight, cz};
+    model.origin = {cx, layout.ground(cx, cz) + (b.kind == BlockKind::Woods ? 0 : kKerbHeight), cz};
     engine::Random random(b.seed);
     const int first = random.range(0, m::kBuildingColours), second = (first + random.range(1, m::kBuildingColours)) % m::kBuildingColours;
     model.materials = {"City Building " + std::to_string(first + 1), "City Building " + std::to_string(second + 1), m::kRoof,
                        m::kWindow, m::kTrunk, m::kLeaves, m::kLampPost, m::kLamp};
     if (b.kind == BlockKind::Buildings) buildings(layout, b, random, mesh, model);
     if (b.kind == BlockKind::Park) park(layout, b, random, mesh, model);
-    if (b.kind != BlockKind::Water) streetLights(layout, b, mesh, model);
+    if (b.kind == BlockKind::Woods) woods(layout, b, random, mesh, model);
+    if (b.kind == BlockKind::Buildings || b.kind == BlockKind::Park) streetLights(layout, b, mesh, model);
     return model;
 }

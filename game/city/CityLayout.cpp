@@ -11,6 +11,7 @@ namespace {
 constexpr float kSampleSpacing = 4;
 constexpr float kRiverGap = 300;  // between the bank streets on either side of the river
 constexpr int kBridges = 2;
+constexpr float kWoodsSize = 260;
 // The hairpins climb a hill at the east edge of the town that rises this much towards the north.
 constexpr float kHillRise = 35, kHillWidth = 500;
 
@@ -59,6 +60,7 @@ public:
         if (layout_.style->underpass) chooseUnderpass();
         blocks();
         bounds();
+        woods();
         return std::move(layout_);
     }
 
@@ -220,6 +222,23 @@ private:
                 b.kind = crossesRiver(c) ? BlockKind::Water
                        : random_.value() < style().parkShare ? BlockKind::Park
                                                               : BlockKind::Buildings;
+                layout_.blocks.push_back(b);
+            }
+    }
+
+    // Squares of woodland in a ring around the streets, as far out as the terrain reaches.
+    void woods() {
+        constexpr float kReach = 300, kGap = 25;
+        const float x0 = layout_.minX - kReach, x1 = layout_.maxX + kReach, z0 = layout_.minZ - kReach, z1 = layout_.maxZ + kReach;
+        const int nx = static_cast<int>(std::ceil((x1 - x0) / kWoodsSize)), nz = static_cast<int>(std::ceil((z1 - z0) / kWoodsSize));
+        for (int i = 0; i < nx; ++i)
+            for (int k = 0; k < nz; ++k) {
+                CityBlock b{x0 + (x1 - x0) * i / nx, z0 + (z1 - z0) * k / nz, x0 + (x1 - x0) * (i + 1) / nx, z0 + (z1 - z0) * (k + 1) / nz};
+                const bool town = b.x1 > layout_.xs.front() - kGap && b.x0 < layout_.xs.back() + kGap &&
+                                  b.z1 > layout_.zs.front() - kGap && b.z0 < layout_.zs.back() + kGap;
+                if (town) continue;
+                b.kind = BlockKind::Woods;
+                b.seed = static_cast<std::uint32_t>(random_.range(0, 1 << 30));
                 layout_.blocks.push_back(b);
             }
     }

@@ -35,7 +35,8 @@ struct CityPlaza {
     bool ramp = false;
 };
 
-enum class BlockKind { Buildings, Park, Water };
+// Woods stand on the open ground around the town, clear of its roads and river.
+enum class BlockKind { Buildings, Park, Water, Woods };
 
 struct CityBlock {
     float x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // inside the pavements around it

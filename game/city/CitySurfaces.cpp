@@ -187,7 +187,7 @@ void plaza(const CityLayout& layout, const CityPlaza& plaza, SurfaceWriter& w) {
 }
 
 void block(const CityLayout& layout, const CityBlock& b, SurfaceWriter& w) {
-    if (b.kind == BlockKind::Water) return;
+    if (b.kind == BlockKind::Water || b.kind == BlockKind::Woods) return;
     const bool green = b.kind == BlockKind::Park || static_cast<float>(b.seed % 1000) < layout.style->gardens * 1000;
     w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight);
 }

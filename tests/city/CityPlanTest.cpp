@@ -128,7 +128,10 @@ TEST(CityStyles, ClearlyDifferentCharacters) {
     EXPECT_EQ(count(downtown, StreetKind::Underpass), 1);
     EXPECT_GE(count(waterfront, StreetKind::Bridge), 1);
     EXPECT_EQ(count(hillside, StreetKind::Hairpins), 1);
-    EXPECT_GT(downtown.blocks.size(), waterfront.blocks.size());
+    const auto built = [](const CityLayout& l) {
+        return std::count_if(l.blocks.begin(), l.blocks.end(), [](const CityBlock& b) { return b.kind == BlockKind::Buildings; });
+    };
+    EXPECT_GT(built(downtown), 2 * built(waterfront));
     float lowest = 1e9f, highest = -1e9f;
     for (const auto& n : hillside.nodes) lowest = std::min(lowest, n.position.y), highest = std::max(highest, n.position.y);
     EXPECT_GT(highest - lowest, 30);
