@@ -26,6 +26,18 @@ struct CityArguments {
     Json attach = Json::object();
 };
 
+// Checked before the city is built, so that a mistake is reported at once.
+void checkComponents(const engine::GeneratorContext& c, const std::string& path, const Json& components) {
+    if (!components.is_array()) c.fail("\"attach\": \"" + path + "\" must list components");
+    for (const auto& description : components) {
+        if (!description.is_object() || !description.contains("type") || !description["type"].is_string())
+            c.fail("\"attach\": every component of \"" + path + "\" needs a \"type\"");
+        const std::string type = description["type"].get<std::string>();
+        const engine::TypeInfo* info = engine::TypeRegistry::instance().find(type);
+        if (!info || !info->isComponent || !info->create) c.fail("\"attach\": unknown component type \"" + type + "\"");
+    }
+}
+
 CityArguments readArguments(const engine::GeneratorContext& c) {
     const Json& a = c.arguments;
     if (!a.is_object()) c.fail("the arguments must be a JSON object");
@@ -42,6 +54,7 @@ CityArguments readArguments(const engine::GeneratorContext& c) {
     }
     if (a.contains("attach")) {
         if (!a["attach"].is_object()) c.fail("\"attach\" must map object paths under \"City\" to lists of components");
+        for (const auto& [path, components] : a["attach"].items()) checkComponents(c, path, components);
         out.attach = a["attach"];
     }
     return out;
@@ -51,13 +64,8 @@ void attachComponents(engine::GeneratorContext& c, engine::SceneObject& city, co
     for (const auto& [path, components] : attach.items()) {
         engine::SceneObject* target = city.findChild(path);
         if (!target) c.fail("\"attach\": there is no \"City/" + path + "\"");
-        if (!components.is_array()) c.fail("\"attach\": \"" + path + "\" must list components");
         for (const auto& description : components) {
-            if (!description.is_object() || !description.contains("type") || !description["type"].is_string())
-                c.fail("\"attach\": every component of \"" + path + "\" needs a \"type\"");
-            const std::string type = description["type"].get<std::string>();
-            const engine::TypeInfo* info = engine::TypeRegistry::instance().find(type);
-            if (!info || !info->isComponent || !info->create) c.fail("\"attach\": unknown component type \"" + type + "\"");
+            const engine::TypeInfo* info = engine::TypeRegistry::instance().find(description["type"].get<std::string>());
             engine::Component& component = target->addComponent(info->create());
             c.builder.readComponentFields(component, description, target->path());
         }

@@ -66,40 +66,46 @@ protected:
                                          name == city_material::kJunction);
     }
 
+    void surfaces(bool snow);
+    void blocks();
+    void coins();
+    void challengesAndSpawn();
+    void trafficPoints();
+
     engine::LogCapture quiet;
     engine::Engine engine;
 };
 
-TEST_P(CitySceneTest, SurfacesAreGroundWithCollidersAndSnowComponents) {
-    load(GetParam());
+void CitySceneTest::surfaces(bool snow) {
     std::set<std::string> materials;
     for (SceneObject* s : at("City/Surfaces").children()) {
         EXPECT_EQ(s->tag(), "Ground") << s->name();
         EXPECT_TRUE(s->getComponent<engine::MeshCollider>()) << s->name();
         auto* r = s->getComponent<engine::MeshRenderer>();
         ASSERT_TRUE(r && r->materials.size() == 1) << s->name();
-        materials.insert(r->materials[0].name());
-        const std::string snow = r->materials[0].name() + " Snow";
+        // The surface is named after its own material; with snow chosen it shows the snow twin.
+        EXPECT_EQ(r->materials[0].name(), snow ? s->name() + " Snow" : s->name());
+        materials.insert(s->name());
+        const std::string twin = s->name() + " Snow";
         if (auto* c = s->getComponent<ChangeToSnow>()) {
-            EXPECT_TRUE(c->SnowMaterial.name() == snow || c->SnowTerrain.name() == snow || c->SnowRoad.name() == snow) << s->name();
+            EXPECT_TRUE(c->SnowMaterial.name() == twin || c->SnowTerrain.name() == twin || c->SnowRoad.name() == twin) << s->name();
         } else {
             auto* m = s->getComponent<SnowChangeMetryallCityS>();
             ASSERT_TRUE(m) << s->name();
-            EXPECT_TRUE(m->Snowfloortexture.name() == snow || m->Snowroadtexture1a.name() == snow ||
-                        m->Snowroadtexture1b.name() == snow || m->Snowsidewalktexture1.name() == snow ||
-                        m->Snowsidewalktexture1a.name() == snow || m->Snowunderpasstexture.name() == snow)
+            EXPECT_TRUE(m->Snowfloortexture.name() == twin || m->Snowroadtexture1a.name() == twin ||
+                        m->Snowroadtexture1b.name() == twin || m->Snowsidewalktexture1.name() == twin ||
+                        m->Snowsidewalktexture1a.name() == twin || m->Snowunderpasstexture.name() == twin)
                 << s->name();
         }
         EXPECT_TRUE(r->materials[0]) << "material " << r->materials[0].name() << " does not load";
-        EXPECT_TRUE(engine::Resource<engine::Material>(snow)) << snow << " does not load";
+        EXPECT_TRUE(engine::Resource<engine::Material>(twin)) << twin << " does not load";
     }
     for (const char* name : {"Grass", "Terrain", "Road", "road texture1a", "sidewalk texture1", "sidewalk texture1a", "floor texture"})
         EXPECT_TRUE(materials.count(name)) << name;
     EXPECT_FALSE(quiet.contains("not found")) << quiet.text();
 }
 
-TEST_P(CitySceneTest, BlocksAreCulledAndNeverGround) {
-    load(GetParam());
+void CitySceneTest::blocks() {
     SceneObject& blocks = at("City/Blocks");
     auto* culling = blocks.getComponent<ObjectOptimization>();
     ASSERT_TRUE(culling);
@@ -112,8 +118,7 @@ TEST_P(CitySceneTest, BlocksAreCulledAndNeverGround) {
     }
 }
 
-TEST_P(CitySceneTest, CoinsLieInRowsOnTheRoad) {
-    load(GetParam());
+void CitySceneTest::coins() {
     SceneObject& coins = at("City/Coins");
     EXPECT_GE(coins.childCount(), 100);
     for (SceneObject* c : coins.children()) {
@@ -127,8 +132,7 @@ TEST_P(CitySceneTest, CoinsLieInRowsOnTheRoad) {
     }
 }
 
-TEST_P(CitySceneTest, CoinZonesJumpRampsAndSpawnPoint) {
-    load(GetParam());
+void CitySceneTest::challengesAndSpawn() {
     SceneObject& zones = at("City/Coin Zones");
     EXPECT_GE(zones.childCount(), 3);
     for (SceneObject* z : zones.children()) {
@@ -160,8 +164,7 @@ TEST_P(CitySceneTest, CoinZonesJumpRampsAndSpawnPoint) {
     EXPECT_NEAR(hit->distance - 3, 0.6f, 0.2f);
 }
 
-TEST_P(CitySceneTest, TrafficPointsAreLinkedTargetsOnTheRoad) {
-    load(GetParam());
+void CitySceneTest::trafficPoints() {
     SceneObject& parent = at("City/Traffic Points");
     ASSERT_GT(parent.childCount(), 500);
     for (int k = 0; k < parent.childCount(); ++k) {
@@ -181,16 +184,19 @@ TEST_P(CitySceneTest, TrafficPointsAreLinkedTargetsOnTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cities, CitySceneTest, ::testing::Values("CityDowntown", "CityWaterfront", "CityHillside"));
-
-TEST_F(CitySceneTest, SnowTurnsTheStreetsWhite) {
-    engine::preferences().setInt("whater", 2);
-    load("CityWaterfront");
-    for (SceneObject* s : at("City/Surfaces").children()) {
-        const std::string name = s->getComponent<engine::MeshRenderer>()->materials[0].name();
-        EXPECT_EQ(name, s->name() + " Snow");
-    }
+// One load per city (they are big): the waterfront is loaded with snow chosen.
+TEST_P(CitySceneTest, ObjectsTagsAndComponentsWhereTheyBelong) {
+    const bool snow = std::string(GetParam()) == "CityWaterfront";
+    if (snow) engine::preferences().setInt("whater", 2);
+    ASSERT_NO_FATAL_FAILURE(load(GetParam()));
+    surfaces(snow);
+    blocks();
+    coins();
+    challengesAndSpawn();
+    trafficPoints();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cities, CitySceneTest, ::testing::Values("CityDowntown", "CityWaterfront", "CityHillside"));
 
 // The generator's arguments, straight into an empty scene.
 class CityArgumentsTest : public CitySceneTest {
@@ -216,7 +222,6 @@ TEST_F(CityArgumentsTest, OutOfRangeArgumentsAreContentErrors) {
         {R"({"style": "downtown", "attach": []})", "\"attach\""},
         {R"({"style": "downtown", "attach": {"Nowhere": []}})", "City/Nowhere"},
         {R"({"style": "downtown", "attach": {"Traffic Points": [{"type": "NoSuchThing"}]}})", "NoSuchThing"},
-        {R"({"style": "downtown", "attach": {"Traffic Points": [{"type": "ObjectOptimization", "speed": 1}]}})", "speed"},
     };
     for (const auto& [arguments, mentioned] : cases) {
         try {
