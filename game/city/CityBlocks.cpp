@@ -72,8 +72,10 @@ void buildings(const CityLayout& layout, const CityBlock& b, engine::Random& ran
         const auto [low, high] = groundRange(layout, f.x0, f.z0, f.x1, f.z1);
         const float base = low + kKerbHeight - kSink - model.origin.y;
         const float top = high + kKerbHeight + storeys(layout, random, centre) * kStoreyHeight - model.origin.y;
-        addBuilding(mesh, {centre.x - model.origin.x, base, centre.z - model.origin.z}, {f.x1 - f.x0, top - base, f.z1 - f.z0},
-                    kSink + high - low, random.value() < 0.5f ? kWallA : kWallB, model);
+        addBuilding(mesh,
+                    {{centre.x - model.origin.x, base, centre.z - model.origin.z}, {f.x1 - f.x0, top - base, f.z1 - f.z0},
+                     kSink + high - low, random.value() < 0.5f ? kWallA : kWallB, layout.style->pitchedRoofs},
+                    model);
     }
 }
 
@@ -147,29 +149,48 @@ void streetLights(const CityLayout& layout, const CityBlock& b, MeshBuilder& mes
 }
 }  // namespace
 
-void addBuilding(MeshBuilder& mesh, Vector3 base, Vector3 size, float windowsFrom, int wallPart, BlockModel& model) {
-    const float hx = size.x * 0.5f, hz = size.z * 0.5f, top = base.y + size.y;
-    const Vector3 c{base.x, 0, base.z};
+namespace {
+// A gable roof with its ridge along the longer side, or a flat one.
+void roof(MeshBuilder& mesh, const BuildingShape& b, Vector3 centre, float top) {
+    const bool alongX = b.size.x >= b.size.z;
+    const Vector3 u = alongX ? Vector3{1, 0, 0} : Vector3{0, 0, 1}, v = alongX ? Vector3{0, 0, 1} : Vector3{1, 0, 0};
+    const float hu = (alongX ? b.size.x : b.size.z) * 0.5f, hv = (alongX ? b.size.z : b.size.x) * 0.5f;
+    auto at = [&](float su, float sv, float y) { return centre + u * (su * hu) + v * (sv * hv) + Vector3{0, y, 0}; };
+    mesh.setSubmesh(kRoofPart);
+    if (!b.pitched) {
+        mesh.quad(at(-1, -1, top), at(1, -1, top), at(1, 1, top), at(-1, 1, top), Vector3::up());
+        return;
+    }
+    const float ridge = top + hv * 0.7f;
+    for (float side : {-1.0f, 1.0f})
+        mesh.quad(at(-1, side, top), at(1, side, top), at(1, 0, ridge), at(-1, 0, ridge), v * side + Vector3::up());
+    mesh.setSubmesh(b.wallPart);
+    for (float end : {-1.0f, 1.0f}) mesh.triangle(at(end, -1, top), at(end, 1, top), at(end, 0, ridge), u * end);
+}
+}  // namespace
+
+void addBuilding(MeshBuilder& mesh, const BuildingShape& b, BlockModel& model) {
+    const float hx = b.size.x * 0.5f, hz = b.size.z * 0.5f, top = b.base.y + b.size.y;
+    const Vector3 c{b.base.x, 0, b.base.z};
     auto corner = [&](float sx, float sz, float y) { return c + Vector3{sx * hx, y, sz * hz}; };
-    mesh.setSubmesh(wallPart);
+    mesh.setSubmesh(b.wallPart);
     const struct {
         float ax, az, bx, bz;
         Vector3 out;
     } faces[] = {{-1, -1, 1, -1, {0, 0, -1}}, {1, -1, 1, 1, {1, 0, 0}}, {1, 1, -1, 1, {0, 0, 1}}, {-1, 1, -1, -1, {-1, 0, 0}}};
     for (const auto& f : faces)
-        mesh.quad(corner(f.ax, f.az, base.y), corner(f.bx, f.bz, base.y), corner(f.bx, f.bz, top), corner(f.ax, f.az, top), f.out);
-    mesh.setSubmesh(kRoofPart);
-    mesh.quad(corner(-1, -1, top), corner(1, -1, top), corner(1, 1, top), corner(-1, 1, top), Vector3::up());
+        mesh.quad(corner(f.ax, f.az, b.base.y), corner(f.bx, f.bz, b.base.y), corner(f.bx, f.bz, top), corner(f.ax, f.az, top), f.out);
+    roof(mesh, b, c, top);
     mesh.setSubmesh(kWindowPart);
     constexpr float kInset = 0.9f, kSill = 0.9f, kWindow = 1.4f, kProud = 0.05f;
-    for (float y = base.y + windowsFrom + kSill; y + kWindow < top - 0.6f; y += kStoreyHeight)
+    for (float y = b.base.y + b.windowsFrom + kSill; y + kWindow < top - 0.6f; y += kStoreyHeight)
         for (const auto& f : faces) {
-            const Vector3 a = corner(f.ax, f.az, 0), b = corner(f.bx, f.bz, 0);
-            const Vector3 along = engine::normalized(b - a) * kInset, lift = f.out * kProud;
-            const Vector3 p = a + along + lift, q = b - along + lift;
+            const Vector3 a = corner(f.ax, f.az, 0), e = corner(f.bx, f.bz, 0);
+            const Vector3 along = engine::normalized(e - a) * kInset, lift = f.out * kProud;
+            const Vector3 p = a + along + lift, q = e - along + lift;
             mesh.quad(p + Vector3{0, y, 0}, q + Vector3{0, y, 0}, q + Vector3{0, y + kWindow, 0}, p + Vector3{0, y + kWindow, 0}, f.out);
         }
-    model.solids.push_back({c + Vector3{0, base.y + size.y * 0.5f, 0}, size});
+    model.solids.push_back({c + Vector3{0, b.base.y + b.size.y * 0.5f, 0}, b.size});
 }
 
 BlockModel buildBlock(const CityLayout& layout, const CityBlock& b, MeshBuilder& mesh) {

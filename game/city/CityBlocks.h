@@ -22,6 +22,13 @@ struct BlockModel {
 };
 
 BlockModel buildBlock(const CityLayout& layout, const CityBlock& block, engine::MeshBuilder& mesh);
-// A box with a storey's row of windows on each side face from windowsFrom up; adds it as a solid.
-void addBuilding(engine::MeshBuilder& mesh, engine::Vector3 baseCentre, engine::Vector3 size, float windowsFrom,
-                 int wallPart, BlockModel& model);
+struct BuildingShape {
+    engine::Vector3 base;  // the middle of its foot
+    engine::Vector3 size;  // of the walls
+    float windowsFrom = 0; // the first storey's windows start this far above the foot
+    int wallPart = kWallA;
+    bool pitched = false;  // a gable roof above the walls instead of a flat one
+};
+
+// Walls with a row of windows on every storey of every side, and a roof; adds its walls as a solid.
+void addBuilding(engine::MeshBuilder& mesh, const BuildingShape& building, BlockModel& model);

@@ -49,7 +49,7 @@ Structure buildUnderpass(const CityLayout& layout, const CityStreet& street, Mes
     for (float side : {1.0f, -1.0f})
         box(mesh, {side * (corridor - 0.5f), kClearance * 0.5f, 0}, {1, kClearance, length});
     box(mesh, {0, kClearance + kSlab * 0.5f, 0}, {2 * corridor, kSlab, length});
-    BlockModel unused;
-    addBuilding(mesh, {0, kClearance + kSlab, 0}, {2 * corridor - 2, 4 * kStoreyHeight, length - 4}, 0, kWallB, unused);
+    BlockModel solids;  // not needed: the whole structure gets a mesh collider
+    addBuilding(mesh, {{0, kClearance + kSlab, 0}, {2 * corridor - 2, 4 * kStoreyHeight, length - 4}, 0, kWallB}, solids);
     return {origin, {m::kConcrete, "City Building 3", m::kRoof, m::kWindow}};
 }

@@ -2,6 +2,7 @@
 // The city's landmarks that stand apart from its blocks: the bridges over the river (deck, railings
 // and piers) and the building that a street passes under. Each is one mesh with these sub-meshes:
 // concrete, then facade, roof and windows (the underpass building) or railings (a bridge).
+#include <string>
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"

@@ -46,6 +46,7 @@ CityStyle hillside() {
     s.parkShare = 0.18f;
     s.emptyLots = 0.35f;
     s.gardens = 0.65f;
+    s.pitchedRoofs = true;
     s.roundabouts = 2, s.plazas = 3;
     s.hairpins = true;
     s.hillHeight = 120;

@@ -15,6 +15,7 @@ struct CityStyle {
     float minLot = 14, maxLot = 40;       // building footprints along a block side
     float parkShare = 0.1f;               // share of blocks that are parks
     float emptyLots = 0.06f;              // share of building lots left open
+    bool pitchedRoofs = false;            // houses with gable roofs
     float gardens = 0;                    // share of building blocks on grass instead of paving
     int roundabouts = 2;
     int plazas = 4;                       // streets left out of the grid: open squares, some with jumps
