@@ -4,9 +4,8 @@
 // street-level views at the spawn point and the landmarks, in clear weather and in snow.
 //
 //   city_views OUT_DIR
-#include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -51,7 +50,19 @@ void capture(engine::Scene& scene, const std::filesystem::path& file) {
     if (engine::captureScene(scene, file)) std::printf("%s\n", file.string().c_str());
 }
 
-void views(engine::Scene& scene, engine::SceneObject& camera, const std::string& style, const std::filesystem::path& out) {
+// The preview scenes build the same towns as FreeDrive1-3.
+struct PreviewCity {
+    const char* scene;
+    const char* style;
+    std::uint32_t seed;
+    std::string title;
+};
+const PreviewCity kCities[] = {{"CityDowntown", "downtown", 17, "Downtown"},
+                               {"CityWaterfront", "waterfront", 29, "Waterfront"},
+                               {"CityHillside", "hillside", 43, "Hillside"}};
+
+void views(engine::Scene& scene, engine::SceneObject& camera, const PreviewCity& city, const std::filesystem::path& out) {
+    const std::string& style = city.title;
     if (engine::preferences().getInt("whater", 0) == 2) {
         placeAt(*scene.findByPath("City/SpawnPoint"), camera, kViews[0]);
         capture(scene, out / (style + " street snow.png"));
@@ -63,12 +74,7 @@ void views(engine::Scene& scene, engine::SceneObject& camera, const std::string&
         placeAt(*anchor, camera, v);
         capture(scene, out / (style + " " + v.name + ".png"));
     }
-    // The preview scenes use seeds 1, 2 and 3 in this order of styles.
-    const char* styles[] = {"Downtown", "Waterfront", "Hillside"};
-    const int seed = static_cast<int>(std::find(std::begin(styles), std::end(styles), style) - std::begin(styles)) + 1;
-    std::string lower = style;
-    lower[0] = static_cast<char>(std::tolower(lower[0]));
-    for (const auto& node : planCity(*findCityStyle(lower), seed).nodes)
+    for (const auto& node : planCity(*findCityStyle(city.style), city.seed).nodes)
         if (node.roundabout) {
             camera.transform().setPositionAndRotation(node.position + Vector3{0, 22, -26}, Quaternion::euler(40, 0, 0));
             capture(scene, out / (style + " roundabout.png"));
@@ -102,15 +108,15 @@ int main(int argc, char** argv) {
     engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
     engine::installPreferences(nullptr);
     for (int weather : {0, 2})
-        for (const char* style : {"Downtown", "Waterfront", "Hillside"}) {
+        for (const PreviewCity& city : kCities) {
             engine::preferences().setInt("whater", weather);
             engine::Engine engine;
             catalog.install(engine);
-            if (!engine.loadSceneNow(std::string("City") + style)) return 1;
+            if (!engine.loadSceneNow(city.scene)) return 1;
             engine.runFrame(0.02f);
             engine::SceneObject* camera = engine.scene().find("Preview Camera");
-            views(engine.scene(), *camera, style, out);
-            map(engine.scene(), *camera, style, out);
+            views(engine.scene(), *camera, city, out);
+            map(engine.scene(), *camera, city.title, out);
         }
     return 0;
 }

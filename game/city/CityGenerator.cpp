@@ -3,6 +3,7 @@
 //   {"name": "city", "arguments": {
 //      "style": "downtown",             // "downtown", "waterfront" or "hillside"
 //      "seed": 1,                        // 0 .. 2147483647; the same seed builds the same town
+//      "cullDistance": 750,              // optional, 100 .. 5000 m: blocks farther from the camera are off
 //      "attach": {"Traffic Points": [{"type": "SomeComponent", "field": 1}]}}}  // optional
 //
 // "attach" adds authored components to generated objects, named by their path under "City".
@@ -19,9 +20,10 @@ using engine::Json;
 
 namespace {
 constexpr std::int64_t kMaxSeed = 2147483647;
+constexpr float kMinCullDistance = 100, kMaxCullDistance = 5000;
 
 struct CityArguments {
-    const CityStyle* style = nullptr;
+    CityStyle style;
     std::uint32_t seed = 1;
     Json attach = Json::object();
 };
@@ -42,11 +44,18 @@ CityArguments readArguments(const engine::GeneratorContext& c) {
     const Json& a = c.arguments;
     if (!a.is_object()) c.fail("the arguments must be a JSON object");
     for (const auto& [key, value] : a.items())
-        if (key != "style" && key != "seed" && key != "attach") c.fail("unknown argument \"" + key + "\"");
+        if (key != "style" && key != "seed" && key != "cullDistance" && key != "attach") c.fail("unknown argument \"" + key + "\"");
     CityArguments out;
     if (!a.contains("style") || !a["style"].is_string()) c.fail("\"style\" must be \"downtown\", \"waterfront\" or \"hillside\"");
-    out.style = findCityStyle(a["style"].get<std::string>());
-    if (!out.style) c.fail("\"style\" must be \"downtown\", \"waterfront\" or \"hillside\", not \"" + a["style"].get<std::string>() + "\"");
+    const CityStyle* style = findCityStyle(a["style"].get<std::string>());
+    if (!style) c.fail("\"style\" must be \"downtown\", \"waterfront\" or \"hillside\", not \"" + a["style"].get<std::string>() + "\"");
+    out.style = *style;
+    if (a.contains("cullDistance")) {
+        const Json& d = a["cullDistance"];
+        if (!d.is_number() || d.get<float>() < kMinCullDistance || d.get<float>() > kMaxCullDistance)
+            c.fail("\"cullDistance\" must be a number of metres from 100 to 5000");
+        out.style.cullDistance = d.get<float>();
+    }
     if (a.contains("seed")) {
         if (!a["seed"].is_number_integer() || a["seed"].get<std::int64_t>() < 0 || a["seed"].get<std::int64_t>() > kMaxSeed)
             c.fail("\"seed\" must be a whole number from 0 to " + std::to_string(kMaxSeed));
@@ -75,6 +84,6 @@ void attachComponents(engine::GeneratorContext& c, engine::SceneObject& city, co
 
 LANEWAY_GENERATOR(city) {
     const CityArguments a = readArguments(context);
-    engine::SceneObject& city = buildCity(context.scene, *a.style, a.seed);
+    engine::SceneObject& city = buildCity(context.scene, a.style, a.seed);
     attachComponents(context, city, a.attach);
 }

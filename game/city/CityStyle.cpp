@@ -16,7 +16,7 @@ CityStyle downtown() {
     s.parkShare = 0.07f;
     s.roundabouts = 2, s.plazas = 4;
     s.underpass = true;
-    s.cullDistance = 480;
+    s.cullDistance = 750;
     return s;
 }
 
@@ -31,7 +31,7 @@ CityStyle waterfront() {
     s.parkShare = 0.3f;
     s.roundabouts = 3, s.plazas = 3;
     s.river = true;
-    s.cullDistance = 600;
+    s.cullDistance = 850;
     return s;
 }
 
@@ -50,7 +50,7 @@ CityStyle hillside() {
     s.roundabouts = 2, s.plazas = 3;
     s.hairpins = true;
     s.hillHeight = 120;
-    s.cullDistance = 560;
+    s.cullDistance = 800;
     return s;
 }
 

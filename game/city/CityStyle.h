@@ -23,7 +23,7 @@ struct CityStyle {
     bool hairpins = false;                // a road of hairpins up the hill east of the town
     bool underpass = false;               // a street that passes under a building
     float hillHeight = 0;                 // rise of the ground across the town
-    float cullDistance = 520;             // building blocks farther than this from the camera are off
+    float cullDistance = 750;             // building blocks farther than this from the camera are off
 
     float laneOffset() const { return roadWidth * 0.25f; }
     float corridor() const { return roadWidth * 0.5f + pavementWidth; }

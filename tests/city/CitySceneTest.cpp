@@ -109,7 +109,7 @@ void CitySceneTest::blocks() {
     SceneObject& blocks = at("City/Blocks");
     auto* culling = blocks.getComponent<ObjectOptimization>();
     ASSERT_TRUE(culling);
-    EXPECT_GE(culling->optimizationDistance, 400);
+    EXPECT_GE(culling->optimizationDistance, 700);
     EXPECT_EQ(culling->sceneObjects.size(), blocks.children().size());
     EXPECT_GT(blocks.childCount(), 50);
     for (SceneObject* b : blocks.children()) {
@@ -219,6 +219,8 @@ TEST_F(CityArgumentsTest, OutOfRangeArgumentsAreContentErrors) {
         {R"({"style": "downtown", "seed": 2.5})", "\"seed\""},
         {R"({"style": "downtown", "seed": 2147483648})", "\"seed\""},
         {R"({"style": "downtown", "size": 2})", "\"size\""},
+        {R"({"style": "downtown", "cullDistance": 50})", "\"cullDistance\""},
+        {R"({"style": "downtown", "cullDistance": "far"})", "\"cullDistance\""},
         {R"({"style": "downtown", "attach": []})", "\"attach\""},
         {R"({"style": "downtown", "attach": {"Nowhere": []}})", "City/Nowhere"},
         {R"({"style": "downtown", "attach": {"Traffic Points": [{"type": "NoSuchThing"}]}})", "NoSuchThing"},
@@ -233,11 +235,13 @@ TEST_F(CityArgumentsTest, OutOfRangeArgumentsAreContentErrors) {
     }
 }
 
-TEST_F(CityArgumentsTest, AttachAddsAuthoredComponentsToGeneratedObjects) {
+TEST_F(CityArgumentsTest, AttachAddsAuthoredComponentsAndTheCullingDistanceIsTheScenes) {
     generate(engine::Json::parse(
-        R"({"style": "hillside", "seed": 4, "attach": {"Traffic Points": [{"type": "ObjectOptimization", "optimizationDistance": 55}]}})"));
+        R"({"style": "hillside", "seed": 4, "cullDistance": 1200,
+            "attach": {"Traffic Points": [{"type": "ObjectOptimization", "optimizationDistance": 55}]}})"));
     auto* added = engine.scene().findByPath("City/Traffic Points")->getComponent<ObjectOptimization>();
     ASSERT_TRUE(added);
     EXPECT_EQ(added->optimizationDistance, 55);
+    EXPECT_EQ(engine.scene().findByPath("City/Blocks")->getComponent<ObjectOptimization>()->optimizationDistance, 1200);
 }
 }  // namespace
