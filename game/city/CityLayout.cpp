@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "game/city/CityPolyline.h"
 
 using engine::Vector3;
 
@@ -23,17 +24,12 @@ std::vector<float> streetLines(int count, float minSpacing, float maxSpacing, en
     return lines;
 }
 
-// Points every few metres from a to b (both included).
-void appendLine(std::vector<Vector3>& out, Vector3 a, Vector3 b) {
-    const int steps = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b) / kSampleSpacing)));
-    for (int k = out.empty() ? 0 : 1; k <= steps; ++k) out.push_back(engine::lerp(a, b, static_cast<float>(k) / steps));
-}
 
 // A half circle from a to b around their midpoint, bulging towards side.
 void appendHairpin(std::vector<Vector3>& out, Vector3 a, Vector3 b, Vector3 side) {
     const Vector3 centre = (a + b) * 0.5f, radius = a - centre;
     const float r = radius.length();
-    const int steps = std::max(6, static_cast<int>(std::ceil(3.14159f * r / kSampleSpacing)));
+    const int steps = std::max(6, static_cast<int>(std::ceil(3.14159265f * r / kSampleSpacing)));
     for (int k = 1; k <= steps; ++k) {
         const float t = 3.14159265f * k / steps;
         out.push_back(centre + radius * std::cos(t) + side.normalized() * (r * std::sin(t)));
@@ -167,7 +163,7 @@ private:
                     const bool bridge = crossesRiver(c);
                     if (!bridge || std::find(bridgeRows.begin(), bridgeRows.end(), r) != bridgeRows.end()) {
                         std::vector<Vector3> line;
-                        appendLine(line, p, layout_.nodes[here + 1].position);
+                        appendStraight(line, p, layout_.nodes[here + 1].position);
                         addStreet(here, kEast, here + 1, kWest, bridge ? StreetKind::Bridge : StreetKind::Plain,
                                   bridge ? line : onGround(line));
                     }
@@ -175,7 +171,7 @@ private:
                 if (r + 1 < rows() && layout_.nodes[here].plazas[kNorth] < 0) {
                     std::vector<Vector3> line;
                     const int up = layout_.nodeAt(c, r + 1);
-                    appendLine(line, p, layout_.nodes[up].position);
+                    appendStraight(line, p, layout_.nodes[up].position);
                     addStreet(here, kNorth, up, kSouth, StreetKind::Plain, onGround(line));
                 }
             }
@@ -190,15 +186,15 @@ private:
         constexpr int kLegs = 6;
         const float near = a.x + 70, far = a.x + 300, pitch = (b.z - a.z) / (kLegs - 1);
         std::vector<Vector3> line;
-        appendLine(line, {a.x, 0, a.z}, {near, 0, a.z});
+        appendStraight(line, {a.x, 0, a.z}, {near, 0, a.z});
         for (int leg = 0; leg < kLegs; ++leg) {
             const float z = a.z + leg * pitch;
             const bool east = leg % 2 == 0;
             const Vector3 start{east ? near : far, 0, z}, end{east ? far : near, 0, z};
-            appendLine(line, start, end);
+            appendStraight(line, start, end);
             if (leg + 1 < kLegs) appendHairpin(line, end, end + Vector3{0, 0, pitch}, {east ? 1.0f : -1.0f, 0, 0});
         }
-        appendLine(line, {near, 0, b.z}, {b.x, 0, b.z});
+        appendStraight(line, {near, 0, b.z}, {b.x, 0, b.z});
         addStreet(from, kEast, to, kEast, StreetKind::Hairpins, onGround(line));
     }
 

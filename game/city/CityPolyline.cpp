@@ -1,6 +1,7 @@
 #include "game/city/CityPolyline.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vector3;
 
@@ -12,6 +13,18 @@ Vector3 headingAt(const Polyline& line, std::size_t i) {
     return flat(line[b] - line[a]);
 }
 }  // namespace
+
+void appendStraight(Polyline& line, Vector3 a, Vector3 b) {
+    constexpr float kSpacing = 4;
+    const int steps = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b) / kSpacing)));
+    for (int k = line.empty() ? 0 : 1; k <= steps; ++k) line.push_back(engine::lerp(a, b, static_cast<float>(k) / steps));
+}
+
+Polyline straightLine(Vector3 a, Vector3 b) {
+    Polyline line;
+    appendStraight(line, a, b);
+    return line;
+}
 
 Vector3 rightOf(Vector3 direction) { return engine::normalized(engine::cross(Vector3::up(), flat(direction))); }
 

@@ -13,6 +13,9 @@ struct PolylinePoint {
     engine::Vector3 direction;  // horizontal, unit
 };
 
+// Points every few metres from a to b, appended to line (whose last point, if any, is a).
+void appendStraight(Polyline& line, engine::Vector3 a, engine::Vector3 b);
+Polyline straightLine(engine::Vector3 a, engine::Vector3 b);
 float polylineLength(const Polyline& line);
 PolylinePoint polylineAt(const Polyline& line, float distance);
 // The part between start metres from the first point and end metres from the last.

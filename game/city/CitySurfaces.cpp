@@ -85,13 +85,6 @@ private:
     SurfaceMeshes& meshes_;
 };
 
-Polyline straight(Vector3 a, Vector3 b) {
-    Polyline line;
-    const int steps = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b) / 4)));
-    for (int k = 0; k <= steps; ++k) line.push_back(engine::lerp(a, b, static_cast<float>(k) / steps));
-    return line;
-}
-
 void terrain(const CityLayout& layout, SurfaceWriter& w) {
     const float cell = layout.style->hillHeight > 0 ? kPatchCell : layout.style->river ? 12.0f : 40.0f;
     w.patch(m::kTerrain, layout.minX - kTerrainMargin, layout.minZ - kTerrainMargin, layout.maxX + kTerrainMargin,
@@ -137,12 +130,12 @@ void junction(const CityLayout& layout, const CityNode& n, SurfaceWriter& w) {
         const Vector3 d = armDirection(arm), side = rightOf(d);
         const Vector3 a = p + d * half - side * half, b = p + d * c + side * half;
         w.patch(m::kSquare, std::min(a.x, b.x), std::min(a.z, b.z), std::max(a.x, b.x), std::max(a.z, b.z), kKerbHeight);
-        w.kerbFace(m::kSquare, straight(p + d * half + side * half, p + d * half - side * half), 0, -1, true);
+        w.kerbFace(m::kSquare, straightLine(p + d * half + side * half, p + d * half - side * half), 0, -1, true);
     }
     for (int arm = 0; arm < kArms; ++arm) {
         // Kerbs of the corner squares, beside each arm's first metres of road.
         const Vector3 d = armDirection(arm);
-        for (float s : {1.0f, -1.0f}) w.kerbFace(m::kSquare, straight(p + d * half, p + d * c), s * half, -s, true);
+        for (float s : {1.0f, -1.0f}) w.kerbFace(m::kSquare, straightLine(p + d * half, p + d * c), s * half, -s, true);
     }
 }
 
@@ -173,8 +166,8 @@ void roundabout(const CityLayout& layout, const CityNode& n, SurfaceWriter& w) {
         w.fan(m::kSquare, p + (d0 + d1) * c, edge, kKerbHeight);
         Polyline kerb(edge.begin() + 1, edge.end() - 1);
         w.kerbFace(m::kSquare, kerb, 0, -1, true);
-        w.kerbFace(m::kSquare, straight(edge[0], edge[1]), 0, -1, true);
-        w.kerbFace(m::kSquare, straight(edge[edge.size() - 2], edge.back()), 0, -1, true);
+        w.kerbFace(m::kSquare, straightLine(edge[0], edge[1]), 0, -1, true);
+        w.kerbFace(m::kSquare, straightLine(edge[edge.size() - 2], edge.back()), 0, -1, true);
     }
 }
 
