@@ -14,7 +14,7 @@ constexpr float kRiverGap = 300;  // between the bank streets on either side of 
 constexpr int kBridges = 2;
 constexpr float kWoodsSize = 260;
 // The hairpins climb a hill at the east edge of the town that rises this much towards the north.
-constexpr float kHillRise = 35, kHillWidth = 500;
+constexpr float kHillRise = 30, kHillWidth = 650;
 
 std::vector<float> streetLines(int count, float minSpacing, float maxSpacing, engine::Random& random) {
     std::vector<float> lines{0};
@@ -43,8 +43,9 @@ public:
         layout_.xs = streetLines(style.columns, style.minSpacing, style.maxSpacing, random_);
         layout_.zs = streetLines(style.rows, style.minSpacing, style.maxSpacing, random_);
         if (style.river) widenForRiver();
-        if (style.hairpins) layout_.hill = {layout_.xs.back() - kHillWidth, layout_.xs.back(), layout_.zs[hairpinRow()],
-                                            layout_.zs[hairpinRow() + 2], kHillRise};
+        if (style.hairpins)
+            layout_.hill = {layout_.xs.back() - kHillWidth, layout_.xs.back(), layout_.zs[hairpinRow()] - kHillWidth * 0.3f,
+                            layout_.zs[hairpinRow() + 2] + kHillWidth * 0.3f, kHillRise};
     }
 
     CityLayout plan() {

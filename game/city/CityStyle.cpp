@@ -77,7 +77,7 @@ float groundHeight(const CityStyle& style, const RiverBand& river, const HillRis
     }
     if (style.hillHeight > 0) {
         h += style.hillHeight * (0.65f * smoothstep(-1000, 1100, z) + 0.35f * smoothstep(-1000, 1400, x));
-        h += 5.0f * std::sin(x / 95.0f) * std::sin(z / 120.0f);
+        h += 4.0f * std::sin(x / 110.0f) * std::sin(z / 130.0f);
     }
     return h;
 }

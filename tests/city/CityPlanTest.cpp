@@ -2,6 +2,8 @@
 // can follow forever from any point to any other, with points spaced along every lane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <queue>
 #include <string>
 #include <vector>
@@ -109,6 +111,21 @@ TEST_P(CityPlanTest, LanesKeepToTheRight) {
         const Vector3 nearest = polylineAt(street.centre, streetSetback(layout, street.from) + 12).position;
         EXPECT_GT(engine::dot(p.position - nearest, right), 0.5f * layout.style->laneOffset());
     }
+}
+
+// Hills stay drivable: no street climbs or leans more than 15 in 100.
+TEST_P(CityPlanTest, StreetsAreNeverTooSteep) {
+    const CityLayout layout = planCity(style(), 1);
+    float steepest = 0;
+    for (const auto& street : layout.streets)
+        for (std::size_t i = 1; i < street.centre.size(); ++i) {
+            const Vector3 a = street.centre[i - 1], b = street.centre[i];
+            const Vector3 side = rightOf(b - a) * 4;
+            const float run = std::hypot(b.x - a.x, b.z - a.z);
+            steepest = std::max({steepest, std::abs(b.y - a.y) / run,
+                                 std::abs(layout.ground(b + side) - layout.ground(b - side)) / 8});
+        }
+    EXPECT_LT(steepest, 0.15f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, CityPlanTest, ::testing::Values("downtown", "waterfront", "hillside"));
