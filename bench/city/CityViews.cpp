@@ -85,16 +85,18 @@ void views(engine::Scene& scene, engine::SceneObject& camera, const PreviewCity&
 }
 
 // Straight down from far away with a narrow view: nearly a plan, without fog.
-void map(engine::Scene& scene, engine::SceneObject& camera, const std::string& style, const std::filesystem::path& out) {
+void map(engine::Scene& scene, engine::SceneObject& camera, const PreviewCity& city, const std::filesystem::path& out) {
+    const CityLayout layout = planCity(*findCityStyle(city.style), city.seed);
+    const Vector3 middle{(layout.minX + layout.maxX) * 0.5f, 0, (layout.minZ + layout.maxZ) * 0.5f};
     auto* lens = camera.getComponent<engine::Camera>();
     constexpr float kHeight = 4000, kHalfWidth = 1000;
     lens->fieldOfView = 2 * std::atan(kHalfWidth / kHeight) * 57.29578f;
     lens->farClip = kHeight * 4;  // the quality level shortens the draw distance
     lens->nearClip = 50;
     engine::renderSettings(scene).fog = false;
-    camera.transform().setPositionAndRotation({0, kHeight, 0}, Quaternion::euler(90, 0, 0));
+    camera.transform().setPositionAndRotation(middle + Vector3{0, kHeight, 0}, Quaternion::euler(90, 0, 0));
     const bool snow = engine::preferences().getInt("whater", 0) == 2;
-    capture(scene, out / (style + (snow ? " map snow.png" : " map.png")));
+    capture(scene, out / (city.title + (snow ? " map snow.png" : " map.png")));
 }
 }  // namespace
 
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
             engine.runFrame(0.02f);
             engine::SceneObject* camera = engine.scene().find("Preview Camera");
             views(engine.scene(), *camera, city, out);
-            map(engine.scene(), *camera, city.title, out);
+            map(engine.scene(), *camera, city, out);
         }
     return 0;
 }

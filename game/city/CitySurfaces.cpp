@@ -13,7 +13,7 @@ namespace m = city_material;
 
 namespace {
 constexpr float kPatchCell = 8;
-constexpr float kTerrainMargin = 320;
+constexpr float kTerrainMargin = 600;  // far enough that the map pictures show no edge
 constexpr float kTerrainLift = -0.03f;
 constexpr float kRingLift = kRoadLift + 0.015f;
 constexpr float kUnderpassLength = 40;
