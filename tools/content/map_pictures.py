@@ -1,7 +1,7 @@
 # Draws the map previews of the mode panels into assets/pictures/:
 #   python3 tools/content/map_pictures.py assets/pictures
-# "Map City <1..3> <Sunny|Rainy|Snow>" are top-down views of the three cities in each weather,
-# "Map Track <1..3>" the three race circuits. Everything is drawn at three times the size and scaled
+# "Map Track <1..3>" are the three race circuits (the city pictures come from the generated cities:
+# tools/content/city_pictures.py). Everything is drawn at three times the size and scaled
 # down, which smooths the edges. Needs Pillow (Debian: python3-pil). Same seeds, same pictures.
 import math, os, random, sys
 from PIL import Image, ImageDraw, ImageFilter
@@ -24,108 +24,13 @@ WEATHER = {
 
 def sx(v): return int(v * SUPER)
 
-# --- cities --------------------------------------------------------------------------------------
-CITIES = {1: dict(blocks=(5, 3), parks=0.15, seed=11),               # Downtown: a dense grid
-          2: dict(blocks=(4, 2), parks=0.2, seed=23, sea=True),      # Harbour: quays along the sea
-          3: dict(blocks=(4, 2), parks=0.5, seed=37, river=True)}    # Hillside: a green river town
-
-def city_grid(blocks, bottom):
-    cols, rows = blocks
-    xs = [20 + i * (WIDTH - 40) / cols for i in range(cols + 1)]
-    ys = [20 + i * (bottom - 20) / rows for i in range(rows + 1)]
-    return xs, ys
-
-def draw_roads(d, xs, ys, pal, road=22):
-    for x in xs: d.rectangle([sx(x - road / 2), 0, sx(x + road / 2), H], fill=pal["road"])
-    for y in ys: d.rectangle([0, sx(y - road / 2), W, sx(y + road / 2)], fill=pal["road"])
-    for x in xs:
-        for y0 in range(0, HEIGHT, 16): d.rectangle([sx(x - 0.8), sx(y0), sx(x + 0.8), sx(y0 + 8)], fill=pal["mark"])
-    for y in ys:
-        for x0 in range(0, WIDTH, 16): d.rectangle([sx(x0), sx(y - 0.8), sx(x0 + 8), sx(y + 0.8)], fill=pal["mark"])
-
-def draw_building(d, box, colour, height):
-    x0, y0, x1, y1 = box
-    d.rectangle([sx(x0 + height), sx(y0 + height * 1.2), sx(x1 + height), sx(y1 + height * 1.2)], fill=(0, 0, 0, 70))
-    d.rectangle([sx(x0), sx(y0), sx(x1), sx(y1)], fill=colour)
-    edge = tuple(max(0, c - 28) for c in colour)
-    d.rectangle([sx(x0), sx(y0), sx(x1), sx(y1)], outline=edge, width=SUPER * 2)
-    d.rectangle([sx(x0 + 6), sx(y0 + 6), sx(x0 + 14), sx(y0 + 12)], fill=edge)  # a roof vent
-
+# --- scenery --------------------------------------------------------------------------------------
 def draw_tree(d, x, y, r, pal):
     d.ellipse([sx(x - r + 2), sx(y - r + 3), sx(x + r + 2), sx(y + r + 3)], fill=(0, 0, 0, 60))
     d.ellipse([sx(x - r), sx(y - r), sx(x + r), sx(y + r)], fill=pal["tree"])
     hi = tuple(min(255, c + 30) for c in pal["tree"])
     d.ellipse([sx(x - r * 0.55), sx(y - r * 0.6), sx(x + r * 0.2), sx(y + r * 0.1)], fill=hi)
 
-def split_lots(rng, box, depth=0):
-    """Cuts a block into building lots, the way city blocks grow."""
-    x0, y0, x1, y1 = box
-    if depth >= 3 or (x1 - x0 < 44 and y1 - y0 < 44) or (depth > 0 and rng.random() < 0.3): return [box]
-    if x1 - x0 > y1 - y0:
-        cut = rng.uniform(x0 + (x1 - x0) * 0.35, x0 + (x1 - x0) * 0.65)
-        halves = [(x0, y0, cut - 3, y1), (cut + 3, y0, x1, y1)]
-    else:
-        cut = rng.uniform(y0 + (y1 - y0) * 0.35, y0 + (y1 - y0) * 0.65)
-        halves = [(x0, y0, x1, cut - 3), (x0, cut + 3, x1, y1)]
-    return [lot for half in halves for lot in split_lots(rng, half, depth + 1)]
-
-def fill_block(d, rng, box, pal, parks):
-    x0, y0, x1, y1 = box
-    d.rectangle([sx(x0), sx(y0), sx(x1), sx(y1)], fill=pal["kerb"])
-    x0, y0, x1, y1 = x0 + 5, y0 + 5, x1 - 5, y1 - 5
-    if rng.random() < parks:
-        d.rectangle([sx(x0), sx(y0), sx(x1), sx(y1)], fill=pal["park"])
-        for _ in range(9): draw_tree(d, rng.uniform(x0 + 8, x1 - 8), rng.uniform(y0 + 8, y1 - 8), rng.uniform(5, 9), pal)
-        return
-    d.rectangle([sx(x0), sx(y0), sx(x1), sx(y1)], fill=pal["ground"])
-    for lx0, ly0, lx1, ly1 in split_lots(rng, (x0 + 2, y0 + 2, x1 - 6, y1 - 7)):
-        draw_building(d, (lx0, ly0, lx1, ly1), rng.choice(pal["roofs"]), rng.uniform(2, 7))
-
-CAR_COLOURS = [(220, 50, 50), (240, 240, 240), (30, 30, 36), (250, 200, 40), (40, 110, 220), (160, 166, 176)]
-
-def draw_traffic(d, rng, xs, ys):
-    for x in xs:
-        for _ in range(3):
-            y, lane = rng.uniform(0, HEIGHT), rng.choice([-5, 5])
-            d.rectangle([sx(x + lane - 3), sx(y - 6), sx(x + lane + 3), sx(y + 6)], fill=rng.choice(CAR_COLOURS))
-    for y in ys:
-        for _ in range(4):
-            x, lane = rng.uniform(0, WIDTH), rng.choice([-5, 5])
-            d.rectangle([sx(x - 6), sx(y + lane - 3), sx(x + 6), sx(y + lane + 3)], fill=rng.choice(CAR_COLOURS))
-
-def draw_sea(d, pal):
-    top = HEIGHT - 96
-    d.rectangle([0, sx(top), W, H], fill=pal["water"])
-    d.rectangle([0, sx(top - 6), W, sx(top + 2)], fill=pal["kerb"])
-    for x in range(40, WIDTH, 120):  # piers with a moored boat each
-        d.rectangle([sx(x), sx(top - 4), sx(x + 14), sx(top + 56)], fill=(150, 120, 86))
-        d.ellipse([sx(x + 22), sx(top + 16), sx(x + 36), sx(top + 54)], fill=(236, 238, 240))
-        d.ellipse([sx(x + 26), sx(top + 26), sx(x + 32), sx(top + 40)], fill=(40, 90, 150))
-    light = tuple(min(255, c + 40) for c in pal["water"])
-    for y in range(top + 10, HEIGHT, 12):
-        for x in range(10 + (y * 7) % 40, WIDTH, 60): d.line([sx(x), sx(y), sx(x + 16), sx(y)], fill=light, width=SUPER)
-
-def draw_river(d, pal):
-    pts = [(sx(x), sx(HEIGHT * 0.52 + 26 * math.sin(x / 70.0))) for x in range(-10, WIDTH + 20, 8)]
-    d.line(pts, fill=pal["water"], width=sx(34), joint="curve")
-    for x in (WIDTH * 0.3, WIDTH * 0.72):  # bridges
-        y = HEIGHT * 0.52 + 26 * math.sin(x / 70.0)
-        d.rectangle([sx(x - 14), sx(y - 30), sx(x + 14), sx(y + 30)], fill=pal["road"])
-
-def city_picture(number, weather):
-    spec, pal = CITIES[number], WEATHER[weather]
-    rng = random.Random(spec["seed"])
-    img = Image.new("RGBA", (W, H), pal["ground"] + (255,))
-    d = ImageDraw.Draw(img, "RGBA")
-    xs, ys = city_grid(spec["blocks"], HEIGHT - 110 if spec.get("sea") else HEIGHT - 30)
-    draw_roads(d, xs, ys, pal)
-    for i in range(len(xs) - 1):
-        for j in range(len(ys) - 1):
-            fill_block(d, rng, (xs[i] + 11, ys[j] + 11, xs[i + 1] - 11, ys[j + 1] - 11), pal, spec["parks"])
-    draw_traffic(d, rng, xs, ys)
-    if spec.get("sea"): draw_sea(d, pal)
-    if spec.get("river"): draw_river(d, pal)
-    return finish(img, pal, rng, weather)
 
 # --- tracks --------------------------------------------------------------------------------------
 TRACKS = {1: dict(points=[(110, 90), (330, 60), (540, 100), (560, 270), (400, 320), (200, 310), (80, 240)],
@@ -210,9 +115,6 @@ def finish(img, pal, rng, weather):
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
-    for number in CITIES:
-        for weather in WEATHER:
-            city_picture(number, weather).save(os.path.join(folder, f"Map City {number} {weather}.png"), optimize=True)
     for number in TRACKS:
         track_picture(number).save(os.path.join(folder, f"Map Track {number}.png"), optimize=True)
 
