@@ -109,7 +109,9 @@ SceneObject* HouseAds::instantiate(const std::string& templateName, const std::s
         emitError(placement, "the house ad \"" + templateName + "\" is missing");
         return nullptr;
     }
-    return &made->instantiate(engine_.scene());
+    SceneObject& shown = made->instantiate(engine_.scene());
+    shown.setName(templateName);  // one of each at a time: its own name finds it
+    return &shown;
 }
 
 void HouseAds::later(std::function<void()> complete) { pending_.push_back({kLoadSeconds, std::move(complete)}); }
