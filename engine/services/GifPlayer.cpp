@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/net/WebRequest.h"
+#include "engine/services/BackgroundDecode.h"
 
 namespace engine {
 
@@ -35,8 +36,10 @@ Routine GifPlayer::download(std::string address) {
         log::error("error " + request->error());
         co_return;
     }
+    auto decoding = decodeInBackground([bytes = request->body()] { return decodeGif(bytes); });
+    co_await untilReady(decoding);
     try {
-        frames_ = decodeGif(request->body());
+        frames_ = decoding.get();
     } catch (const PictureError& e) {
         log::error("error " + address + ": " + e.what());
         co_return;

@@ -6,6 +6,7 @@
 #include "engine/net/UrlHandler.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/BackgroundDecode.h"
 #include "engine/services/PictureDecoder.h"
 #include "game/promotions/GetFileTxt.h"
 #include "game/promotions/PromotionCoins.h"
@@ -42,8 +43,10 @@ engine::Routine GetFileTxt::loadPicture(ObjectRef panel, engine::Ref<engine::Ima
         engine::log::error("error " + request->error());
         co_return;
     }
+    auto decoding = engine::decodeInBackground([bytes = request->body()] { return engine::decodePicture(bytes); });
+    co_await engine::untilReady(decoding);
     try {
-        const auto downloaded = engine::decodePicture(request->body());
+        const auto downloaded = decoding.get();
         if (image) image->setPicture(EnhanceTextureQuality(*downloaded));
     } catch (const engine::PictureError& e) {
         engine::log::error("error " + address + ": " + e.what());
