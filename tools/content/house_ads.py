@@ -42,7 +42,7 @@ def full_screen(name, title, text, seconds):
     return root
 
 templates = [banner(),
-             full_screen("House Interstitial", "RACE THE HILLTOP", "Race3 climbs, drops and jumps. Beat seven rivals over three laps.", 0),
+             full_screen("House Interstitial", "RACE THE HILLTOP", "The hill circuit climbs, drops and jumps. Beat seven rivals over three laps.", 0),
              full_screen("House Rewarded Video", "FREE COINS", "Watch to the end and 1,000 coins are yours.", 15)]
 os.makedirs(sys.argv[1], exist_ok=True)
 for t in templates:
