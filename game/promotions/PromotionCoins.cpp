@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/flow/NumberText.h"
 #include "game/persistence/Pax_Preferences.h"
 
 namespace promotions {
@@ -16,7 +17,7 @@ int addCoins(int amount) {
 }
 
 void showCount(const engine::Ref<engine::Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
+    if (label) label->text = menu::grouped(value);
 }
 
 }  // namespace promotions

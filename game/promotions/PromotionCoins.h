@@ -9,6 +9,7 @@ namespace promotions {
 
 // Adds the amount to the stored balance and returns the new balance.
 int addCoins(int amount);
+// Shows a number of coins the way the menus print them ("12,000").
 void showCount(const engine::Ref<engine::Text>& label, int value);
 
 }  // namespace promotions

@@ -76,7 +76,7 @@ TEST_F(AdiveryStartTest, TheRewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(on(ads.LoadStatusPayamField));
     network.closeVideo("video", true);
     EXPECT_EQ(Pax_Preferences::GetCurrency(), 1100);
-    EXPECT_EQ(ads.EmtyazKol->text, "1100");
+    EXPECT_EQ(ads.EmtyazKol->text, "1,100");
     EXPECT_TRUE(on(ads.LoadStatusPayamComplate));
     run(3.1f);
     EXPECT_FALSE(on(ads.LoadStatusPayamComplate));

@@ -81,7 +81,7 @@ TEST_F(ForRequestNazarTest, TheFirstReviewPressPays2000FiveSecondsLaterAndOnlyOn
     EXPECT_EQ(Pax_Preferences::GetCurrency(), 10);
     run(0.2f);
     EXPECT_EQ(Pax_Preferences::GetCurrency(), 2010);
-    EXPECT_EQ(rating.EmtyazKol->text, "2010");
+    EXPECT_EQ(rating.EmtyazKol->text, "2,010");
     EXPECT_TRUE(rating.DialogSouccesSabtNazar->activeSelf());
     run(3.1f);
     EXPECT_FALSE(rating.DialogSouccesSabtNazar->activeSelf());

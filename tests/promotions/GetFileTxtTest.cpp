@@ -36,7 +36,7 @@ TEST_F(GetFileTxtTest, AFullConfigurationOpensEverySurfaceAsConfigured) {
     EXPECT_EQ(reader().actionklick, "Dialog");
     EXPECT_TRUE(PromotionMenu::on(reader().DialogAddCoinShow));
     EXPECT_EQ(Pax_Preferences::GetCurrency(), 1500);
-    EXPECT_EQ(reader().AllCoin->text, "1500");
+    EXPECT_EQ(reader().AllCoin->text, "1,500");
     EXPECT_TRUE(PromotionMenu::on(reader().DialogPayamTikShow));
     EXPECT_TRUE(PromotionMenu::on(reader().DialogSubScribeShow));
     EXPECT_TRUE(PromotionMenu::on(reader().BtnClickSubscribedialog[8]));  // "follow"
