@@ -21,6 +21,7 @@ int readFromMemory(GifFileType* gif, GifByteType* out, int wanted) {
     auto& source = *static_cast<MemorySource*>(gif->UserData);
     const std::size_t left = source.bytes->size() - source.offset;
     const std::size_t count = std::min(left, static_cast<std::size_t>(std::max(wanted, 0)));
+    if (count == 0) return 0;  // an empty input has no bytes to copy from
     std::memcpy(out, source.bytes->data() + source.offset, count);
     source.offset += count;
     return static_cast<int>(count);
