@@ -13,7 +13,9 @@
 #include "engine/render/RenderService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
+#include "engine/net/UrlHandler.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/services/HouseAds.h"
 #include "engine/ui/UiPicture.h"
 #include "engine/ui/UiSystem.h"
 
@@ -79,5 +81,17 @@ int runGame(const CommandLine& line) {
     engine::UiPicture::installLoader(line.assetDir);
     engine::InputSystem input(engine);
     engine::UiSystem ui(engine, input);
-    return line.headless || line.scenario ? runHeadless(engine, line) : runWindowed(engine, line);
+    engine::HouseAds houseAds(engine);
+    engine.addService(houseAds);
+    engine::setAdNetwork(&houseAds);
+    const bool headless = line.headless || line.scenario;
+    // A run without a screen has nobody to look at a browser: links are logged instead.
+    if (headless) engine::setUrlLauncher([](const std::string& address) {
+        engine::log::info("not opening \"" + address + "\" without a screen");
+        return true;
+    });
+    const int result = headless ? runHeadless(engine, line) : runWindowed(engine, line);
+    engine::setAdNetwork(nullptr);
+    engine.removeService(houseAds);
+    return result;
 }

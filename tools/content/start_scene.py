@@ -440,6 +440,87 @@ menuMgr.add({"type":"ManagerNew","GameMamagerObj":canvas,"SelectCarScence":carCh
   "SelectMode":selMode,"SelectRace":race,"loadingUi":loading,"QoflRace":qoflRace,"DialogBuyRace":raceBuy})
 settingsMgr.add({"type":"Vel_SettingsManager","audioToggle":audioT,"automaticTransmissionToggle":gearT,"qualityText":qualityText,
   "qualityTextPrefix":"","mobileSteering":steer,"mobileSteeringdropdown":dd,"ManagerNewScr":menuMgr})
+
+# --- promotions: remote configuration, ads, review request --------------------------
+# Where the remote configuration lives: scheme and host (the path is fixed). Empty means none is
+# configured: the menu then opens with nothing from it. CONFIG_CA_BUNDLE names a PEM file of extra
+# certificate authorities to trust (empty: the system's).
+CONFIG_HOST=""
+CONFIG_CA_BUNDLE=""
+APPLICATION_ID="com.laneway.game"
+AD_APP_ID="3f6c1a52-8d0e-4b7a-9c21-5e4f7a0b9d13"
+AD_BANNER_ID="a1d7e2c4-6b3f-4e58-8a90-1c2d3e4f5a6b"
+AD_VIDEO_ID="b2e8f3d5-7c40-4f69-9ba1-2d3e4f5a6b7c"
+AD_INTERSTITIAL_ID="c3f904e6-8d51-4a7a-8cb2-3e4f5a6b7c8d"
+BUTTON_WORDS=["Enter","Watch","Install","Click here","Show","Confirm","Join","Sign up","Follow"]
+def promoPicture(name,parent,x,y,w,h):
+    return N(name,parent,True,[rect(x,y,w,h),img(WHITE,"Promotion Placeholder",ray=False,radius=12)])
+def promoDialog(name,parent,title):
+    d=panel(name,parent,320,136,640,474,PANEL2,active=False)
+    label(name+" Title",d,24,10,560,40,title,24,True,"MiddleLeft",ACCENT)
+    return d
+def variantButtons(d,prefix,op,target):
+    return [button(f"{prefix}{i+1}",d,170,404,300,52,word,[call(target,"GetFileTxt",op)],TEAL,22,active=False) for i,word in enumerate(BUTTON_WORDS)]
+def promotions(canvas,coins):
+    pc=root(N("Promotions Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5,"sortOrder":20}]))
+    gft=root(N("Remote Promotions"))
+    # promotion GIF: a small tile at the bottom right that opens its site or its dialog
+    rav=N("RavImage",pc,False,[rect(1060,440,200,120),img(WHITE,"Promotion Placeholder",radius=10,shadow=SHADOW),{"type":"Button","onClick":[call(gft,"GetFileTxt","GoToSiteLink")]}])
+    rav.add({"type":"GifPlayer","image":rav})
+    def closer(d,w=640):
+        N(d.name+" Close",d,True,[rect(w-58,10,44,36),img(GREY,radius=BUTTON_RADIUS),{"type":"Button","onClick":[call(d,"WindowSwitch","Hide")],"back":True}])
+        label(d.name+" Close Caption",d.ch(d.name+" Close"),0,0,44,36,"X",18,True)
+        windowSwitch(d)
+    ads=promoDialog("DialogShowAds",pc,"SPECIAL OFFER"); closer(ads)
+    adsPic=promoPicture("picAdsDialog",ads,20,60,600,330)
+    adsBtns=variantButtons(ads,"BtnClickdialog","ClickBtnDialogAds",gft)
+    ani=promoDialog("DialogAniAdShow",pc,"SPONSORED"); closer(ani)
+    aniPic=promoPicture("ImageAniAd",ani,20,60,600,330)
+    button("Ani Ad Link",ani,170,404,300,52,"Open",[call(gft,"GetFileTxt","ClickBtnAniAdLink")],TEAL)
+    gift=promoDialog("DialogAddCoinShow",pc,"A GIFT FOR YOU"); closer(gift)
+    giftPic=promoPicture("picAddCoinDialog",gift,20,60,600,330)
+    label("Gift Text",gift,20,400,600,60,"The coins are in your balance.",22,True,color="#FFD866")
+    msg=promoDialog("DialogPayamTikShow",pc,"MESSAGE"); closer(msg)
+    msgPic=promoPicture("ImageDialogPayamTik",msg,20,60,600,394)
+    sub=promoDialog("DialogSubScribeShow",pc,"FOLLOW US FOR COINS")
+    subClose=button("BtnCloseSubscribe",sub,640-58,10,44,36,"X",[call(sub,"WindowSwitch","Hide")],GREY,18,back=True); windowSwitch(sub)
+    subPic=promoPicture("ImageDialogSubScribe",sub,20,60,600,330)
+    subBtns=variantButtons(sub,"BtnClickSubscribedialog","GoToSubScribeLink",gft)
+    subDone=panel("AddSubscribeCoinComplate",pc,440,300,400,120,"#123A2EF2",active=False)
+    label("Subscribe Coins Caption",subDone,0,12,400,40,"Thanks for following!",24,True)
+    subCoins=label("SubscribeCoin",subDone,0,60,400,44,"",28,True,color="#FFD866")
+    idTop=label("IdCarbarInStartPage",canvas.ch("Car Choice").ch("Top Bar"),770,12,150,40,"",14,False,"MiddleRight",DIM)
+    idSettings=label("IdCarbar",canvas.ch("Car Choice").ch("Settings Window"),40,376,510,30,"",16,False,"MiddleLeft",DIM)
+    gft.add({"type":"GetFileTxt","url":CONFIG_HOST,"caBundle":CONFIG_CA_BUNDLE,"IdCarbar":idSettings,"IdCarbarInStartPage":idTop,
+      "AllCoin":coins,"ZamanjayzeCoin":30,"DialogShowAds":ads,"picAdsDialog":adsPic,"BtnClickdialog":adsBtns,"GifAds":rav,"RavImage":rav,
+      "picAddCoinDialog":giftPic,"DialogAddCoinShow":gift,"ImageDialogPayamTik":msgPic,"DialogPayamTikShow":msg,
+      "ImageDialogSubScribe":subPic,"DialogSubScribeShow":sub,"SubscribeCoin":subCoins,"AddSubscribeCoinComplate":subDone,
+      "BtnCloseSubscribe":subClose,"BtnClickSubscribedialog":subBtns,"ImageAniAd":aniPic,"DialogAniAdShow":ani})
+    # ads: free coins for a rewarded video, its notices, banner and interstitials
+    adv=root(N("Ads Controller"))
+    freeBtn=button("ButtonFreeCoin",pc,1040,76,220,44,"Free coins",[call(adv,"AdiveryStart","ShowDialogFreeCoin")],"#E0A800",20,active=False)
+    free=panel("DialogFreeCoin",pc,390,200,500,300,PANEL2,active=False)
+    label("Free Coins Title",free,0,16,500,44,"FREE COINS",28,True,"MiddleCenter",ACCENT)
+    label("Free Coins Text",free,30,70,440,110,"Watch a short video to the end\nand get 1,000 coins.",22)
+    button("Free Coins Watch",free,40,210,200,56,"Watch",[call(adv,"AdiveryStart","AdVideoShow")],TEAL)
+    button("Free Coins Later",free,260,210,200,56,"Later",[call(adv,"AdiveryStart","CloseDialogFreeCoin")],GREY,back=True)
+    paid=panel("LoadStatusPayamComplate",pc,440,300,400,100,"#123A2EF2",active=False)
+    label("Video Paid Text",paid,0,0,400,100,"+1,000 coins!",30,True,color="#FFD866")
+    unpaid=panel("LoadStatusPayamField",pc,440,300,400,100,"#3A1E1EF2",active=False)
+    label("Video Unpaid Text",unpaid,0,0,400,100,"Watch to the end for the coins",22,True)
+    adv.add({"type":"AdiveryStart","APP_ID":AD_APP_ID,"Banner_ID":AD_BANNER_ID,"Video_ID":AD_VIDEO_ID,"AniAD_ID":AD_INTERSTITIAL_ID,
+      "ButtonFreeCoin":freeBtn,"DialogFreeCoin":free,"LoadStatusPayamComplate":paid,"LoadStatusPayamField":unpaid,"EmtyazKol":coins})
+    # review request
+    rate=root(N("Review Request"))
+    ask=panel("DialogRequestNazar",pc,390,200,500,300,PANEL2,active=False)
+    label("Review Title",ask,0,16,500,44,"ENJOYING LANEWAY?",28,True,"MiddleCenter",ACCENT)
+    label("Review Text",ask,30,70,440,110,"Leave a review in the store\nand get 2,000 coins.",22)
+    button("Review Button",ask,40,210,200,56,"Review",[call(rate,"ForRequestNazar","NazarDadanRequest"),call(rate,"ForRequestNazar","DialogRequestNazarClose")],TEAL)
+    button("Review Later",ask,260,210,200,56,"Later",[call(rate,"ForRequestNazar","DialogRequestNazarClose")],GREY,back=True)
+    thanks=panel("DialogSouccesSabtNazar",pc,440,300,400,100,"#123A2EF2",active=False)
+    label("Review Thanks Text",thanks,0,0,400,100,"Thank you! +2,000 coins",28,True,color="#FFD866")
+    rate.add({"type":"ForRequestNazar","DialogRequestNazar":ask,"EmtyazKol":coins,"DialogSouccesSabtNazar":thanks,"applicationId":APPLICATION_ID})
+promotions(canvas,currencyText)
 # Garage first: it grants the starting coins before the menu shows the balance.
 order=[r for r in roots if r not in (garage,menuMgr,settingsMgr)]
 doc={"scene":"StartGame","objects":[dump(garage),dump(menuMgr),dump(settingsMgr)]+[dump(r) for r in order]}
