@@ -6,8 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/ObjectRoot.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/ObjectRoot.h"
+#include "game/common/SceneKinds.h"
 
 LANEWAY_COMPONENT(Vel_CarCamera) {
     using C = Vel_CarCamera;

@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 #include "game/vehicle/SpeedUnits.h"
 #include "game/vehicle/Vel_CarAudio.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 
 LANEWAY_COMPONENT(Vel_MobileController) {
     using M = Vel_MobileController;
