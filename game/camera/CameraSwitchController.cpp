@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CameraSwitchCarSet.h"
 #include "game/camera/Vel_CarCamera.h"
-#include "game/vehicle/RegisteredAccess.h"
 #include "game/vehicle/Vel_CarAudio.h"
 #include "game/vehicle/Vel_CarController.h"
 #include "game/vehicle/Vel_MobileController.h"
@@ -83,6 +83,15 @@ engine::SceneObject& childNamed(engine::SceneObject& car, const char* name) {
     if (!child) throw std::runtime_error(car.path() + " has no child \"" + name + "\"");
     return *child;
 }
+// Sets a number field of a component known only by its registered name; false when it has none.
+bool writeNumber(engine::Component& component, const char* field, float value) {
+    const engine::FieldInfo* info = component.typeInfo().findField(field);
+    if (!info || info->readOnly()) return false;
+    engine::ReadContext context;
+    info->read(engine::erased(component), engine::Json(value), context);
+    return true;
+}
+
 CameraSwitchCarSet* carSet(const engine::Ref<engine::SceneObject>& holder) {
     return holder ? holder->getComponent<CameraSwitchCarSet>() : nullptr;
 }
@@ -260,11 +269,8 @@ void CameraSwitchController::CloseBackCamera() {
 
 void CameraSwitchController::setCityCarInput(const char* axis, float value) {
     if (!Car) return;
-    try {
-        if (engine::Component* control = Car->getComponentByTypeName("CarUserControl")) writeField(*control, axis, value);
-    } catch (const std::exception&) {
-        // A city car without that input ignores the button.
-    }
+    // A car without that input ignores the button.
+    if (engine::Component* control = Car->getComponentByTypeName("CarUserControl")) writeNumber(*control, axis, value);
 }
 
 void CameraSwitchController::Gas() { setCityCarInput("v", 1); }

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 
 LANEWAY_COMPONENT(SceneManagerFreeDrive) {
     using M = SceneManagerFreeDrive;

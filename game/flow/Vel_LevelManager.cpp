@@ -1,7 +1,7 @@
 #include "game/flow/Vel_LevelManager.h"
 
 #include "engine/core/FieldCodec.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/persistence/Pax_Preferences.h"
 
 LANEWAY_COMPONENT(Vel_LevelManager) {

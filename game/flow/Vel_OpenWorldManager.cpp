@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 #include "game/vehicle/Vel_CarUserControl.h"
 
 LANEWAY_COMPONENT(Vel_OpenWorldManager) {
