@@ -59,8 +59,9 @@ void ThirdPersonController::onTriggerEnter(engine::Collider& other) {
     }
 }
 
+// Put away to ride in the car is not walking out of the door: the car stays the one to leave.
 void ThirdPersonController::onTriggerExit(engine::Collider& other) {
-    if (!other.object().compareTag("TriggerToCar")) return;
+    if (!other.object().compareTag("TriggerToCar") || !object().activeInHierarchy()) return;
     if (CameraSwitchControllerScr) CameraSwitchControllerScr->Car = nullptr;
     playerInside = false;
 }
