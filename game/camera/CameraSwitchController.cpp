@@ -11,6 +11,7 @@
 #include "game/camera/Vel_CarCamera.h"
 #include "game/vehicle/Vel_CarAudio.h"
 #include "game/vehicle/Vel_CarController.h"
+#include "game/vehicle/Vel_CarUserControl.h"
 #include "game/vehicle/Vel_MobileController.h"
 
 LANEWAY_COMPONENT(CameraSwitchController) {
@@ -154,6 +155,14 @@ void CameraSwitchController::enterOwnCar() {
     setActive(Cam2ra.get(), true);
     setActive(CameraCarCity.get(), false);
     if (auto* audio = Car->getComponent<Vel_CarAudio>()) audio->setEnabled(true);
+    if (auto* control = Car->getComponent<Vel_CarUserControl>()) control->setEnabled(true);
+}
+
+// The keyboard and the stick walk the character too, so the car left behind stops listening and
+// stands on its handbrake.
+void CameraSwitchController::parkOwnCar() {
+    if (auto* control = Car->getComponent<Vel_CarUserControl>()) control->setEnabled(false);
+    if (auto* controller = Car->getComponent<Vel_CarController>()) controller->Move(0, 0, 0, 1);
 }
 
 // The hook for a taken-over city car: its layout is fixed, its drive parts come with the traffic.
@@ -226,6 +235,7 @@ void CameraSwitchController::BtnSetPlayerCamera() {
     for (auto* o : {UiOtherCityDrive.get(), UiDrive.get(), ObjVel_CarCamera.get(), CameraDrive.get(), Cam2ra.get()}) setActive(o, false);
     if (CameraCarCity) leaveCityCar();
     if (auto* audio = car.getComponent<Vel_CarAudio>()) audio->setEnabled(false);
+    parkOwnCar();
     collectCarAudio();
     for (auto& source : AudioSourcesCar) source->setEnabled(false);
 }

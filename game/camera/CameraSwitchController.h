@@ -66,6 +66,7 @@ private:
     bool drivingOwnCar() const;
     void showCameraSwitchButtons();
     void enterOwnCar();
+    void parkOwnCar();
     void enterCityCar();
     void rideInCar();
     void leaveCityCar();

@@ -45,7 +45,7 @@ def fixture_city():
     N("SpawnPoint", city, position=[0, 0.2, 0])
     coins = N("Coins", city)
     for i in range(6): coin(f"Coin {i + 1}", coins, [0, 0, 40 + 6 * i])
-    for i in range(3): coin(f"Walk Coin {i + 1}", coins, [-8, 0, 4 + 3 * i])
+    for i in range(3): coin(f"Walk Coin {i + 1}", coins, [-5 - 2.5 * i, 0, 0.5])
     zones = N("Coin Zones", city)
     N("Coin Zone 1", zones, position=[0, 0, 140], comps=[{"type": "BoxCollider", "isTrigger": True, "size": [12, 4, 4], "center": [0, 2, 0]},
         {"type": "AddCoinChallenge"}])
