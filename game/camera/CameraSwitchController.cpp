@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Wheel.h"
 #include "game/camera/CameraSwitchCarSet.h"
 #include "game/camera/Vel_CarCamera.h"
 #include "game/vehicle/Vel_CarAudio.h"
@@ -156,10 +157,13 @@ void CameraSwitchController::enterOwnCar() {
     setActive(CameraCarCity.get(), false);
     if (auto* audio = Car->getComponent<Vel_CarAudio>()) audio->setEnabled(true);
     if (auto* control = Car->getComponent<Vel_CarUserControl>()) control->setEnabled(true);
+    if (auto* controller = Car->getComponent<Vel_CarController>())
+        for (const auto& wheel : controller->m_WheelColliders)
+            if (wheel) wheel->brakeTorque = 0;
 }
 
 // The keyboard and the stick walk the character too, so the car left behind stops listening and
-// stands on its handbrake.
+// stands on its handbrake, which getting in lets off again.
 void CameraSwitchController::parkOwnCar() {
     if (auto* control = Car->getComponent<Vel_CarUserControl>()) control->setEnabled(false);
     if (auto* controller = Car->getComponent<Vel_CarController>()) controller->Move(0, 0, 0, 1);

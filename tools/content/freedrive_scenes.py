@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-CITY_GENERATOR = False
+CITY_GENERATOR = True
 CITIES = [("FreeDrive1", "downtown", 17), ("FreeDrive2", "waterfront", 29), ("FreeDrive3", "hillside", 43)]
 
 def write(path, obj):
@@ -71,7 +71,7 @@ def sun(name, parent, intensity, color, shadows):
 # (pitched straight down), so the air is full from the first frame at any ground height.
 def precipitation(name, parent, rate, most, life, speed, size, color, stretched):
     ps = {"type": "ParticleSystem", "emissionRate": rate, "maxParticles": most, "lifetime": life, "startSpeed": speed,
-          "startSize": size, "startColor": color, "endColor": color[:3] + [0], "shape": "Box", "shapeSize": [80, 80, 140],
+          "startSize": size, "startColor": color, "endColor": color[:3] + [0], "shape": "Box", "shapeSize": [50, 50, 140],
           "worldSpace": True, "render": "Stretched" if stretched else "Billboard", "stretch": 0.035, "blend": "Alpha"}
     return N(name, parent, active=False, comps=[ps], position=[0, 70, 0], rotation=[90, 0, 0])
 
@@ -82,8 +82,8 @@ def weather(character):
     N("Rain Sound", rain, comps=[{"type": "AudioSource", "clip": "Rain", "loop": True, "playOnCreate": True, "volume": 0.7}])
     N("Thunder Sound", rain, comps=[{"type": "AudioSource", "clip": "Thunder", "loop": True, "playOnCreate": True, "volume": 0.6}])
     snow = N("Snow", w, active=False); sun("Snow Light", snow, 0.6, "#E4ECF5", False)
-    effectRain = precipitation("EffectRain", w, 3200, 9000, [2.6, 2.8], [24, 30], [0.025, 0.035], [0.75, 0.8, 0.88, 0.55], True)
-    effectSnow = precipitation("EffectSnow", w, 1400, 9000, [6, 7], [3, 4.5], [0.09, 0.16], [1, 1, 1, 0.9], False)
+    effectRain = precipitation("EffectRain", w, 4000, 12000, [2.6, 2.8], [24, 30], [0.03, 0.045], [0.75, 0.8, 0.88, 0.6], True)
+    effectSnow = precipitation("EffectSnow", w, 2000, 12000, [5.5, 6], [3, 4.5], [0.12, 0.22], [1, 1, 1, 0.95], False)
     w.add({"type": "TimeGame", "SkySunny": "Free Drive Clear Sky", "SkyCloudy": "Free Drive Cloudy Sky", "Sunny": sunny, "Rain": rain,
            "EffectRain": effectRain, "Snow": snow, "EffectSnow": effectSnow, "PlayerCharacter": character})
     return w, rain
@@ -96,7 +96,8 @@ def limb(name, parent, pivot, size, material):
     return o
 
 def walking_character():
-    c = N("PlayerCharacter", tag="PlayerCharacter", comps=[
+    # Like the walking view, it waits switched off: the player starts in the own car.
+    c = N("PlayerCharacter", active=False, tag="PlayerCharacter", comps=[
         {"type": "CharacterMotor", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0], "walkSpeed": 2, "sprintSpeed": 5.3, "jumpHeight": 1.2},
         {"type": "ThirdPersonController"}])
     N("Camera Spot", c, position=[0, 4.5, 10])  # where the walking view starts when the player gets out
@@ -110,8 +111,8 @@ def walking_character():
     return c
 
 def walking_view():
-    follow = N("PlayerFollowCamera")
-    cam = N("PlayerMainCamera", tag="MainCamera", comps=[{"type": "Camera", "fieldOfView": 60, "nearClip": 0.2, "farClip": 1500},
+    follow = N("PlayerFollowCamera", active=False)
+    cam = N("PlayerMainCamera", active=False, tag="MainCamera", comps=[{"type": "Camera", "fieldOfView": 60, "nearClip": 0.2, "farClip": 1500},
                                                          {"type": "AudioListener"}], position=[0, 4.5, 10])
     return follow, cam
 
