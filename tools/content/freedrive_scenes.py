@@ -7,7 +7,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-CITY_GENERATOR = True
 CITIES = [("FreeDrive1", "downtown", 17), ("FreeDrive2", "waterfront", 29), ("FreeDrive3", "hillside", 43)]
 
 def write(path, obj):
@@ -20,9 +19,6 @@ def material(name, **fields):
 def materials():
     material("Free Drive Clear Sky", shader="Sky", color="#3F7FD8", horizonColor="#D3E5F4", groundColor="#7A8270", cloudiness=0.3)
     material("Free Drive Cloudy Sky", shader="Sky", color="#646D78", horizonColor="#A4ABB3", groundColor="#4B5056", cloudiness=0.95)
-    material("Free Drive Coin", color="#FFC21A", smoothness=0.8, emissionColor="#6A4800", emission=True)
-    material("Free Drive Ground", color="#4C5A3E", smoothness=0.05)
-    material("Free Drive Ramp", color="#8C8F96", smoothness=0.2)
     material("Walker Skin", color="#D9A27E", smoothness=0.2)
     material("Walker Shirt", color="#2F6FB8", smoothness=0.15)
     material("Walker Trousers", color="#2B2F38", smoothness=0.1)
@@ -30,32 +26,6 @@ def materials():
 # ---- the world: the generated city, and what this scene hangs on it -----------------------------
 def city_generator(style, seed):
     return {"name": "city", "arguments": {"style": style, "seed": seed}}
-
-# Until the city generator is in the build: flat ground, a ramp, a coin row and a coin zone, laid out
-# the way the city lays them ("City/SpawnPoint", "City/Coins", "City/Coin Zones", "City/Jump Ramps").
-def coin(name, parent, pos):
-    return N(name, parent, tag="Coin", position=pos, comps=[{"type": "SphereCollider", "isTrigger": True, "radius": 0.9, "center": [0, 0.8, 0]},
-        {"type": "MeshRenderer", "castShadows": False, "materials": ["Free Drive Coin"], "parts": [
-            {"primitive": "Cylinder", "size": [0.9, 0.12, 0.9], "position": [0, 0.8, 0], "rotation": [90, 0, 0], "segments": 20}]}])
-
-def fixture_city():
-    city = N("City")
-    N("Ground", city, tag="Ground", comps=[{"type": "GroundPlaneCollider", "friction": 0.9},
-        {"type": "MeshRenderer", "castShadows": False, "materials": ["Free Drive Ground"], "parts": [{"primitive": "Plane", "size": [1600, 1, 1600]}]}])
-    N("SpawnPoint", city, position=[0, 0.2, 0])
-    coins = N("Coins", city)
-    for i in range(6): coin(f"Coin {i + 1}", coins, [0, 0, 40 + 6 * i])
-    for i in range(3): coin(f"Walk Coin {i + 1}", coins, [-5 - 2.5 * i, 0, 0.5])
-    zones = N("Coin Zones", city)
-    N("Coin Zone 1", zones, position=[0, 0, 140], comps=[{"type": "BoxCollider", "isTrigger": True, "size": [12, 4, 4], "center": [0, 2, 0]},
-        {"type": "AddCoinChallenge"}])
-    ramps = N("Jump Ramps", city)
-    ramp = N("Ramp 1", ramps, tag="Ground", position=[0, 0, 200], comps=[
-        {"type": "MeshCollider", "vertices": [[-4, 0, -7], [4, 0, -7], [-4, 2.2, 7], [4, 2.2, 7], [-4, 0, 7], [4, 0, 7]],
-         "triangles": [0, 2, 1, 1, 2, 3, 0, 4, 2, 1, 3, 5, 4, 5, 3, 4, 3, 2]},
-        {"type": "MeshRenderer", "materials": ["Free Drive Ramp"], "parts": [{"primitive": "Wedge", "size": [8, 2.2, 14]}]}])
-    N("Jump Trigger", ramp, tag="ScoreJump", position=[0, 2.6, 6.5], comps=[{"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 1]}])
-    return city
 
 # ---- lighting and weather -----------------------------------------------------------------------
 def lighting():
@@ -211,9 +181,7 @@ def scene(name, style, seed):
     loading = loading_overlay(switching, rain)
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
     objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
-    world = {"generators": [city_generator(style, seed)]} if CITY_GENERATOR else {}
-    if not CITY_GENERATOR: objects.insert(0, fixture_city())
-    doc = dict({"scene": name}, **world, objects=[dump(o) for o in objects])
+    doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
     doc["objects"].insert(len(doc["objects"]) - 2, {"name": "Driving HUD", "template": "Driving HUD"})
     return doc
 
