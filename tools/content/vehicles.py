@@ -129,8 +129,9 @@ CAB_LEN={"hatch":0.55,"sedan":0.45,"muscle":0.4,"coupe":0.38,"suv":0.62,"rally":
 CAB_Z={"hatch":-0.12,"sedan":-0.05,"muscle":-0.12,"coupe":-0.08,"suv":-0.15,"rally":-0.05,"gt":-0.1,"luxury":-0.05,"super":0.02}
 def camera(fov,depth,near=0.1,**kw):
     c={"type":"Camera","fieldOfView":fov,"nearClip":near,"farClip":1500,"depth":depth}; c.update(kw); return c
+# A mirror is a camera looking back whose picture FlipUV flips left to right.
 def mirror(name,pos,yaw,viewport,size):
-    return {"name":name,"position":pos,"rotation":[0,yaw,0],"components":[camera(32,3,0.3,mirrored=True,viewportPosition=viewport,viewportSize=size)]}
+    return {"name":name,"position":pos,"rotation":[0,yaw,0],"components":[camera(32,3,0.3,viewportPosition=viewport,viewportSize=size),{"type":"FlipUV"}]}
 def glass_alpha(hexcolor):
     return round(int(hexcolor[7:9],16)/255,2) if len(hexcolor)==9 else 1.0
 def player_camera_parts(name,L,W,H,style,glassMat,glassColor):
