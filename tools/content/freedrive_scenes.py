@@ -126,7 +126,7 @@ def hud(manager, flow, switching):
                  [{"type": "Button", "onClick": [call("PlayerCharacter", "ThirdPersonController", "Jump")]}])
     touch_button("Run Button", foot, -180, -50, 120, 120, "RUN", (1, 1),
                  [{"type": "AxisTouchButton", "axisName": "Sprint", "pressedValue": 1, "releasedValue": 0}])
-    field = N("Look Area", foot, comps=[rect(0, 0, 600, 320, (0.5, 0.5)), img("#00000000"), {"type": "FixedTouchField"}])
+    field = N("Look Area", foot, comps=[rect(0, 0, 520, 300, (0.5, 0.5)), img("#00000000"), {"type": "FixedTouchField"}])
     enter = touch_button("Enter Car Button", foot, -40, -200, 200, 80, "GET IN", (1, 1),
                          [{"type": "Button", "onClick": [call(switching, "CameraSwitchController", "BtnSetDriveCamera")]}], "#1FB5A8D0")
     enter.active = False
