@@ -100,11 +100,12 @@ CameraSwitchCarSet* carSet(const engine::Ref<engine::SceneObject>& holder) {
 }  // namespace
 
 // The drive starts in the own car: the loading overlay's third tick gets the player into it, and
-// the walking character waits at its door, so getting out puts the player beside the car.
+// the walking character waits at its door, which opens here, so getting out puts it beside the car.
 void CameraSwitchController::onStart() {
     if (!Car) Car = scene().find("Player");
     if (!Car || !PlayerCharacter) return;
     engine::SceneObject* door = Car->findChild("Door");
+    if (door) door->setActive(true);
     const engine::Transform& at = door ? door->transform() : Car->transform();
     PlayerCharacter->transform().setPositionAndRotation(at.position(), Car->transform().rotation());
 }
