@@ -19,6 +19,11 @@ LANEWAY_COMPONENT(ThirdPersonController) {
     t.operation("Jump", &M::Jump);
 }
 
+namespace {
+// Held by the on-foot RUN button.
+constexpr const char* kSprintAxis = "Sprint";
+}  // namespace
+
 void ThirdPersonController::onCreate() {
     if (engine::SceneObject* switching = scene().find("CameraSwitchController"))
         CameraSwitchControllerScr = switching->getComponent<CameraSwitchController>();
@@ -37,7 +42,7 @@ void ThirdPersonController::steerMotor() {
     const engine::VirtualAxes& axes = engine::virtualAxes();
     motor_->moveInput = {axes.value("Horizontal"), axes.value("Vertical")};
     if (motor_->moveInput.sqrLength() > 1) motor_->moveInput = motor_->moveInput.normalized();
-    motor_->sprint = !sprintKey.empty() && engine::input().key(sprintKey);
+    motor_->sprint = (!sprintKey.empty() && engine::input().key(sprintKey)) || axes.value(kSprintAxis) > 0.5f;
     if (const engine::Camera* view = engine::Camera::main(scene())) motor_->viewYaw = view->transform().eulerAngles().y;
     if (!jumpKey.empty() && engine::input().keyDown(jumpKey)) Jump();
 }
