@@ -177,7 +177,7 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
 # switched off, so that in a race no other car's detection box takes it for a wider car.
 def door_volume(L,W,H):
     return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
-        {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(1.8,L*0.4),3)],"center":[0.2,1.0,0]}]}
+        {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     track=W/2-0.1
