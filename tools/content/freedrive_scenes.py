@@ -106,7 +106,8 @@ def hud(manager, flow, switching):
     bal = label("Balance Text", coins, 104, 50, 132, 36, "0", 24, True, "MiddleRight")
     bal.add({"type": "CoinBalanceText", "label": bal})
     plus = N("Plus Coins", canvas, active=False, comps=[rect(0, 160, 220, 64, (0.5, 0)), img("#000000A0", radius=14)])
-    plusText = label("Plus Coins Text", plus, 0, 0, 220, 64, "0", 34, True, color=ACCENT)
+    label("Plus Sign", plus, 20, 0, 70, 64, "+", 34, True, "MiddleRight", ACCENT)
+    plusText = label("Plus Coins Text", plus, 94, 0, 116, 64, "0", 34, True, "MiddleLeft", ACCENT)
     pause = touch_button("Free Drive Pause Button", canvas, -125, 25, 90, 90, "II", (1, 0),
                          [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton")]}], size=28)
     # The car's own buttons show while the player sits in a car.
