@@ -20,6 +20,8 @@
 #include "engine/ui/PointerEventList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/FreeDriveScoring.h"
+#include "game/common/HandOverRef.h"
 #include "game/persistence/PlayableVehicles.h"
 #include "game/vehicle/Vel_WheelEffects.h"
 
@@ -104,8 +106,8 @@ public:
     bool canShift = true;
     float thrustTorque = 0;
     float targetGearFactor = 0;
-    // The free-drive manager, reached through its registered fields and operations; none in races.
-    engine::Ref<engine::Component> Vel_OpenWorldManagerScr;
+    // The free-drive manager's scoring; none in races and on the test pad.
+    HandOverRef<FreeDriveScoring> Vel_OpenWorldManagerScr;
     engine::Ref<engine::SceneObject> PrimaryStaticObstacleDetector;
     std::vector<engine::Ref<engine::AudioSource>> AudioSourcesCar;
 
@@ -125,6 +127,7 @@ public:
     void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& collision) override;
+    void onPhysicsStep() override;
 
 private:
     // Start steps.
@@ -157,6 +160,11 @@ private:
 
     // Nitro.
     void updateNitro(float dt);
+
+    // Scored jumps: a car on its wheels lands when a tyre touches the ground again.
+    bool tyreOnGround() const;
+    void watchJumpLanding();
+    bool airborneInJump_ = false;
 
     SpeedType speedometerType_ = SpeedType::MilesPerHour;
 };

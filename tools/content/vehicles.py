@@ -129,8 +129,9 @@ CAB_LEN={"hatch":0.55,"sedan":0.45,"muscle":0.4,"coupe":0.38,"suv":0.62,"rally":
 CAB_Z={"hatch":-0.12,"sedan":-0.05,"muscle":-0.12,"coupe":-0.08,"suv":-0.15,"rally":-0.05,"gt":-0.1,"luxury":-0.05,"super":0.02}
 def camera(fov,depth,near=0.1,**kw):
     c={"type":"Camera","fieldOfView":fov,"nearClip":near,"farClip":1500,"depth":depth}; c.update(kw); return c
+# A mirror is a camera looking back whose picture FlipUV flips left to right.
 def mirror(name,pos,yaw,viewport,size):
-    return {"name":name,"position":pos,"rotation":[0,yaw,0],"components":[camera(32,3,0.3,mirrored=True,viewportPosition=viewport,viewportSize=size)]}
+    return {"name":name,"position":pos,"rotation":[0,yaw,0],"components":[camera(32,3,0.3,viewportPosition=viewport,viewportSize=size),{"type":"FlipUV"}]}
 def glass_alpha(hexcolor):
     return round(int(hexcolor[7:9],16)/255,2) if len(hexcolor)==9 else 1.0
 def player_camera_parts(name,L,W,H,style,glassMat,glassColor):
@@ -171,6 +172,12 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
  "children":[
   {"name":"Chase Camera","tag":"MainCamera","rotation":[-5,0,0],"components":[camera(56,0)]},
   {"name":"Reflection Probe","position":[0,-1.2,6]}]}})
+# The driver's door of a player car in free drive: a volume beside the left front seat, a direct child
+# of the car, where the walking character gets in. Its origin is where the character stands. It waits
+# switched off, so that in a race no other car's detection box takes it for a wider car.
+def door_volume(L,W,H):
+    return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
+        {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     track=W/2-0.1
@@ -213,6 +220,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     children.append(nitro_fx(L,y0+0.12))
     if player:
         children.append({"name":"Shift Click","components":[{"type":"AudioSource","clip":"Gear Click","volume":0.6}]})
+        children.append(door_volume(L,W,H))
     children.append({"name":"Car Collider","tag":"Car Collider","components":[
         {"type":"BoxCollider","size":[W,H-0.35,L],"center":[0,y0+(H-0.35)/2,0],"friction":0.4}]})
     children.append(obstacle_sensors(name,L,W,y0))
