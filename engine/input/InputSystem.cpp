@@ -8,12 +8,20 @@ namespace {
 struct InputSlot {
     std::vector<InputSystem*> systems;
 };
+
+InputSystem::AxisBindingSource& defaultBindings() {
+    static InputSystem::AxisBindingSource source;
+    return source;
+}
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     engine_.addService(*this);
     engine_.owned<InputSlot>().systems.push_back(this);
+    if (defaultBindings()) setAxisBindings(defaultBindings()());
 }
+
+void InputSystem::setDefaultAxisBindings(AxisBindingSource source) { defaultBindings() = std::move(source); }
 
 InputSystem::~InputSystem() {
     engine_.removeService(*this);

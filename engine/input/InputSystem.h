@@ -6,6 +6,7 @@
 //
 //   engine::InputSystem inputSystem(engine);   // registers itself with that engine; engine::input() reads it
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -28,6 +29,12 @@ public:
     static InputSystem* current();
     // The input system of that engine, or nullptr.
     static InputSystem* of(Engine& engine);
+
+    // Where a new input system takes its hardware axes from (the game's input settings); set once,
+    // from a static initialiser. Without a source a new system has no hardware axes.
+    using AxisBindingSource = std::function<std::vector<HardwareAxisBinding>()>;
+    static void setDefaultAxisBindings(AxisBindingSource source);
+    void setAxisBindings(const std::vector<HardwareAxisBinding>& bindings) { input_.setAxisBindings(bindings); }
 
     Engine& engine() const { return engine_; }
     Input& state() { return input_; }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScene.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/input/DrivingAxisBindings.h"
 #include "tests/ui/CallLog.h"
 
 namespace test {
@@ -21,6 +22,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     UiFixture() {
+        input.setAxisBindings(drivingAxisBindings());
         canvas = &scene.createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
         log = &scene.createObject("Log").addComponent<CallLog>();
