@@ -1,5 +1,7 @@
 #include "game/persistence/InputData.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include <string>
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "game/persistence/ResourceKinds.h"
 
 // A game-controller button: None = 0, JoystickButton0 to JoystickButton19 = 1 to 20.

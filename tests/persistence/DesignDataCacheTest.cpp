@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "game/persistence/DesignData.h"
 #include "game/persistence/Pax_Preferences.h"
