@@ -8,7 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynthesis.h"
+#include "engine/audio/ClipLibrary.h"
 #include "game/sounds/EngineSounds.h"
 #include "engine/audio/SceneAudio.h"
 #include "engine/core/Engine.h"

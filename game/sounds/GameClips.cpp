@@ -1,8 +1,8 @@
-// The game's sounds, registered by name with the engine's clip synthesis: engine loops
+// The game's sounds, registered by name with the engine's clip library: engine loops
 // "Engine <Compact|Sport|Muscle> <Low|High> <Accel|Decel>" (seamless loops), "Tyre Squeal" (loop),
 // "Rain" (loop), "Horn", "Coin Pickup", "Nitro Burst", "Gear Click", "Countdown Beep", "Countdown Go",
 // "Countdown", "Menu Select", "Menu Back", "Thunder", "Music 1", "Music 2", "Music 3".
-#include "engine/audio/ClipSynthesis.h"
+#include "engine/audio/ClipLibrary.h"
 #include "game/sounds/EngineSounds.h"
 #include "game/sounds/InterfaceSounds.h"
 #include "game/sounds/MusicTracks.h"
@@ -33,7 +33,8 @@ void registerEngineLoops() {
     };
     for (const auto& [name, synthesiser] : effects) engine::registerClipSynthesiser(name, synthesiser);
     registerEngineLoops();
-    for (const engine::SongPlan& plan : musicTracks()) engine::registerClipSynthesiser(plan.name, [&plan] { return engine::composeSong(plan); });
+    for (const engine::SongPlan& plan : musicTracks())
+        engine::registerClipSynthesiser(plan.name, [&plan] { return engine::composeSong(plan); });
     return true;
 }();
 

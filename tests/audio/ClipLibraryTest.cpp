@@ -8,7 +8,7 @@
 
 #include "ClipAnalysis.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/ClipSynthesis.h"
+#include "engine/audio/ClipLibrary.h"
 #include "game/sounds/EngineSounds.h"
 #include "game/sounds/MusicTracks.h"
 #include "engine/core/Log.h"

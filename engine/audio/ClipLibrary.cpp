@@ -1,4 +1,4 @@
-#include "engine/audio/ClipSynthesis.h"
+#include "engine/audio/ClipLibrary.h"
 
 #include <map>
 #include <set>
