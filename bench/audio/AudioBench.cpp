@@ -9,7 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/EngineSounds.h"
+#include "game/sounds/EngineSounds.h"
 #include "engine/audio/SceneAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ResourceStore.h"
@@ -99,8 +99,8 @@ BENCHMARK(SceneWithSixtyFourPlacedSources)->Unit(benchmark::kMicrosecond);
 
 void SynthesiseEngineLoop(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::synthesiseEngineLoop(engine::engineCharacters()[1], engine::EngineLayer::Low,
-                                                              engine::EngineThrottle::Accel));
+        benchmark::DoNotOptimize(sounds::synthesiseEngineLoop(sounds::engineCharacters()[1], sounds::EngineLayer::Low,
+                                                              sounds::EngineThrottle::Accel));
 }
 BENCHMARK(SynthesiseEngineLoop)->Unit(benchmark::kMillisecond);
 

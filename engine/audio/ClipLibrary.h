@@ -1,10 +1,11 @@
 #pragma once
-// Every sound of the game, synthesised on first use by name through the resource store's clip loader
-// (installed when the audio module is linked), so start-up stays fast and unused sounds cost nothing:
+// Clips made by code instead of read from files. The game registers a synthesiser per clip name; the
+// resource store's clip loader (installed when the audio module is linked) makes a clip on its first
+// use by name, so start-up stays fast and unused sounds cost nothing:
 //   engine::resources().find<AudioClip>("Horn")
-// Names: "Engine <Compact|Sport|Muscle> <Low|High> <Accel|Decel>" (seamless loops), "Tyre Squeal"
-// (loop), "Rain" (loop), "Horn", "Coin Pickup", "Nitro Burst", "Gear Click", "Countdown Beep",
-// "Countdown Go", "Countdown", "Menu Select", "Menu Back", "Thunder", "Music 1", "Music 2", "Music 3".
+// synthesiseClip is the one place a name becomes a clip: anything that keeps made clips (a cache)
+// wraps it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,12 @@
 
 namespace engine {
 
+using ClipSynthesiser = std::function<std::shared_ptr<AudioClip>()>;
+
+// Registers how the clip of that name is made (from static initialisers, before anything plays).
+void registerClipSynthesiser(const std::string& name, ClipSynthesiser synthesiser);
 std::vector<std::string> synthesisedClipNames();
-// Builds the clip of that name; nullptr for a name that is not one of the game's sounds.
+// Builds the clip of that name; nullptr for a name nobody registered.
 std::shared_ptr<AudioClip> synthesiseClip(const std::string& name);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A float that always holds a value in 0..1: assigning 3 stores 1, so a volume read back is the volume
 // heard. Authored like a plain number.
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -17,12 +17,8 @@ private:
 
 template <>
 struct FieldCodec<UnitFloat, void> {
-    static void read(const Json& j, UnitFloat& v, ReadContext& c) {
-        float value = 0;
-        FieldCodec<float>::read(j, value, c);
-        v = value;
-    }
-    static Json write(UnitFloat v) { return FieldCodec<float>::write(v); }
+    static void read(const Json& j, UnitFloat& v, ReadContext& c);
+    static Json write(UnitFloat v);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/ObjectTemplate.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
 
 namespace engine {

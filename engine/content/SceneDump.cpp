@@ -1,5 +1,6 @@
 #include "engine/content/SceneDump.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
@@ -24,8 +25,6 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 // Where a value is being read from, for error messages, and the references left to resolve.
 struct ReadContext {
@@ -61,9 +60,6 @@ struct CloneMap {
 };
 
 const char* jsonTypeName(const Json& value);
-
-template <class T, class Enable = void>
-struct FieldCodec;  // a value type without a codec fails to compile where it is registered
 
 template <class T>
 void copyValue(const T& source, T& target, const CloneMap& map);

@@ -3,17 +3,15 @@
 #include "engine/input/KeyNames.h"
 
 namespace engine {
-namespace {
-std::vector<HardwareAxis> standardAxes() {
-    return {
-        HardwareAxis({"Horizontal", {"left", "a"}, {"right", "d"}, static_cast<int>(GamepadAxis::LeftX)}),
-        HardwareAxis({"Vertical", {"down", "s"}, {"up", "w"}, static_cast<int>(GamepadAxis::LeftY)}),
-        HardwareAxis({"Emergency Brake", {}, {"space"}, static_cast<int>(GamepadAxis::LeftTrigger)}),
-    };
-}
-}  // namespace
 
-Input::Input() : axes_(standardAxes()) {}
+void Input::setAxisBindings(const std::vector<HardwareAxisBinding>& bindings) {
+    axes_.clear();
+    for (HardwareAxisBinding binding : bindings) {
+        for (auto* keys : {&binding.negativeKeys, &binding.positiveKeys})
+            for (std::string& key : *keys) key = canonicalKeyName(key);
+        axes_.emplace_back(std::move(binding));
+    }
+}
 
 bool Input::key(std::string_view name) const { return keys_.held(canonicalKeyName(name)); }
 bool Input::keyDown(std::string_view name) const { return keys_.wentDown(canonicalKeyName(name)); }

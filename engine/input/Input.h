@@ -1,7 +1,7 @@
 #pragma once
 // What the player's devices are doing this frame: keys by name, the mouse, touches (the mouse stands
 // in for one touch while its left button is down and no finger is on the screen), the gamepad and the
-// hardware axes "Horizontal", "Vertical" and "Emergency Brake". Screen positions are window pixels
+// named hardware axes the game binds to keys and sticks. Screen positions are window pixels
 // from the top-left corner, y downwards.
 #include <array>
 #include <string>
@@ -22,8 +22,6 @@ public:
     // 5 right shoulder, 6 back, 7 start, 8 left stick, 9 right stick, 10 guide, 11..14 d-pad up, down,
     // left, right, 15 misc, 16..19 paddles.
     static constexpr int kGamepadButtons = 20;
-
-    Input();
 
     // Keys by name, e.g. key("W"), keyDown("Space"), keyUp("JoystickButton0").
     bool key(std::string_view name) const;
@@ -48,6 +46,8 @@ public:
     Vector2 leftStick() const { return {gamepadAxis(GamepadAxis::LeftX), gamepadAxis(GamepadAxis::LeftY)}; }
     Vector2 rightStick() const { return {gamepadAxis(GamepadAxis::RightX), gamepadAxis(GamepadAxis::RightY)}; }
 
+    // The hardware axes (none until bound; the game binds its own). Key names in any spelling.
+    void setAxisBindings(const std::vector<HardwareAxisBinding>& bindings);
     // Hardware axes by name; 0 for a name that is not one of them.
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {

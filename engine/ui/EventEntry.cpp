@@ -1,5 +1,6 @@
 #include "engine/ui/EventEntry.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "engine/core/Argument.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

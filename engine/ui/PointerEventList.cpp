@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEventList.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "game/persistence/AudioData.h"
 
+#include "engine/core/FieldCodec.h"
+
 LANEWAY_ENUM(MusicSelection, {{"ListOrder", 0}, {"Random", 1}});
 
 LANEWAY_STRUCT(AudioData) {

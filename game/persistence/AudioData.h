@@ -2,7 +2,7 @@
 // Menu audio: the music playlist and the confirm and back sounds. Fields in their authored order.
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "game/persistence/ResourceKinds.h"
 
 enum class MusicSelection { ListOrder = 0, Random = 1 };

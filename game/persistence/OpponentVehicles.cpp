@@ -1,5 +1,7 @@
 #include "game/persistence/OpponentVehicles.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include "game/persistence/DesignData.h"
 
 LANEWAY_STRUCT(OpponentVehicles) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/math/Color.h"
 #include "game/persistence/ResourceKinds.h"
 

@@ -1,5 +1,7 @@
 #include "game/persistence/PlayableVehicles.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include "game/persistence/DesignData.h"
 
 LANEWAY_ENUM(SpeedType, {{"MilesPerHour", 0}, {"KilometerPerHour", 1}, {"MeterPerSecond", 2}});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "engine/math/Color.h"
 #include "game/persistence/ResourceKinds.h"
 #include "game/persistence/Vel_VehicleUpgrades.h"

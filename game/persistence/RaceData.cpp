@@ -1,5 +1,7 @@
 #include "game/persistence/RaceData.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include "game/persistence/DesignData.h"
 
 LANEWAY_ENUM(GameType, {{"Circuit", 0}, {"PointToPoint", 1}, {"Elimination", 2}, {"TimeAttack", 3}, {"TimeTrial", 4}});

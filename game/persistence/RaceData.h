@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldCodecFwd.h"
 #include "game/persistence/ResourceKinds.h"
 
 enum class GameType { Circuit = 0, PointToPoint = 1, Elimination = 2, TimeAttack = 3, TimeTrial = 4 };

@@ -9,12 +9,13 @@
 #include "ClipAnalysis.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/EngineSounds.h"
-#include "engine/audio/MusicTracks.h"
+#include "game/sounds/EngineSounds.h"
+#include "game/sounds/MusicTracks.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 
 namespace engine::test {
+using namespace sounds;
 namespace {
 
 bool isMusic(const std::string& name) { return name.rfind("Music ", 0) == 0; }

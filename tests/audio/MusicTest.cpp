@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "ClipAnalysis.h"
-#include "engine/audio/MusicTracks.h"
+#include "game/sounds/MusicTracks.h"
 
 namespace engine {
 // Names the song in test output instead of dumping its bytes.
@@ -13,6 +13,7 @@ inline void PrintTo(const SongPlan& plan, std::ostream* out) { *out << plan.name
 }  // namespace engine
 
 namespace engine::test {
+using namespace sounds;
 namespace {
 
 class MusicTrackTest : public testing::TestWithParam<SongPlan> {};

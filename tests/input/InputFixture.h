@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualAxes.h"
+#include "tests/input/DrivingAxisBindings.h"
 
 namespace test {
 
@@ -12,8 +13,7 @@ class InputFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    InputFixture() { engine::virtualAxes().clear(); }
-    ~InputFixture() override { engine::virtualAxes().clear(); }
+    InputFixture() { system.setAxisBindings(drivingAxisBindings()); }
 
     void frame(float dt = kFrame) { engine.runFrame(dt); }
     void send(const engine::InputEvent& event) { system.inject(event); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "game/persistence/Pax_Preferences.h"
 

@@ -197,10 +197,6 @@ class MusicTest : public RaceFixture {
 protected:
     MusicTest() { engine::setGlobalAudioPause(false); }
     ~MusicTest() override { engine::setGlobalAudioPause(false); }
-    void TearDown() override {
-        engine::resources().remove<AudioData>("AudioData");
-        RaceFixture::TearDown();
-    }
     Vel_AudioManager& music(std::vector<std::string> clips, MusicSelection selection) {
         auto audio = Pax_Preferences::audioData();
         audio->music.clear();

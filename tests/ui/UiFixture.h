@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScene.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/input/DrivingAxisBindings.h"
 #include "tests/ui/CallLog.h"
 
 namespace test {
@@ -21,12 +22,11 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     UiFixture() {
-        engine::virtualAxes().clear();
+        input.setAxisBindings(drivingAxisBindings());
         canvas = &scene.createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
         log = &scene.createObject("Log").addComponent<CallLog>();
     }
-    ~UiFixture() override { engine::virtualAxes().clear(); }
 
     // A widget fixed by its top-left corner, in canvas units (the window is 1280 x 720: one pixel each).
     engine::SceneObject& box(const std::string& name, engine::Rect r, engine::SceneObject* parent = nullptr) {

@@ -9,13 +9,19 @@
 namespace vehicletest {
 namespace {
 
-class DrivingInput : public VehicleFixture {
-protected:
-    void TearDown() override {
-        engine::virtualAxes().clear();
-        Pax_Preferences::inputData()->useMobileController = true;
-    }
-};
+class DrivingInput : public VehicleFixture {};
+
+// The game's input settings bind the driving axes to the keys every new input system starts with.
+TEST_F(DrivingInput, TheShippedInputSettingsBindTheDrivingAxes) {
+    engine::InputSystem system(engine);
+    system.inject(engine::KeyEvent{"W", true});
+    system.inject(engine::KeyEvent{"Space", true});
+    system.inject(engine::KeyEvent{"Left", true});
+    steps(10);
+    EXPECT_GT(engine::input().axis("Vertical"), 0);
+    EXPECT_GT(engine::input().axis("Emergency Brake"), 0);
+    EXPECT_LT(engine::input().axis("Horizontal"), 0);
+}
 
 TEST_F(DrivingInput, TheVerticalAxisIsThrottleAndBrake) {
     Vel_CarController& c = car(true, {0, 5, 0}, false);

@@ -1,4 +1,4 @@
-#include "engine/audio/EngineSounds.h"
+#include "game/sounds/EngineSounds.h"
 
 #include <cmath>
 
@@ -7,7 +7,9 @@
 #include "engine/audio/SeamlessLoop.h"
 #include "engine/audio/SynthNoise.h"
 
-namespace engine {
+namespace sounds {
+
+using namespace engine;
 
 namespace {
 
@@ -109,4 +111,4 @@ std::shared_ptr<AudioClip> synthesiseEngineLoop(const EngineCharacter& character
     return finishedClip(engineClipName(character, layer, throttle), static_cast<int>(kRate), 1, std::move(loop));
 }
 
-}  // namespace engine
+}  // namespace sounds

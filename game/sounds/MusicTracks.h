@@ -4,8 +4,8 @@
 
 #include "engine/audio/MusicComposer.h"
 
-namespace engine {
+namespace sounds {
 
-const std::vector<SongPlan>& musicTracks();
+const std::vector<engine::SongPlan>& musicTracks();
 
-}  // namespace engine
+}  // namespace sounds

@@ -1,4 +1,4 @@
-#include "engine/audio/InterfaceSounds.h"
+#include "game/sounds/InterfaceSounds.h"
 
 #include <cmath>
 #include <vector>
@@ -7,7 +7,9 @@
 #include "engine/audio/ClipFinishing.h"
 #include "engine/audio/SynthEnvelope.h"
 
-namespace engine {
+namespace sounds {
+
+using namespace engine;
 
 namespace {
 constexpr int kRate = AudioMixer::kSampleRate;
@@ -82,4 +84,4 @@ std::shared_ptr<AudioClip> synthesiseMenuBack() {
     return tonesClip("Menu Back", {{0, 784.0f, 0, 0.04f, 0.8f, 0.15f}, {0.055f, 523.3f, 0, 0.08f, 1, 0.15f}}, 0.3f, 0.4f);
 }
 
-}  // namespace engine
+}  // namespace sounds

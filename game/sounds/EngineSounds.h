@@ -14,7 +14,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace sounds {
 
 enum class EngineLayer { Low, High };
 enum class EngineThrottle { Accel, Decel };
@@ -42,7 +42,7 @@ inline constexpr int kEngineLoopFrames = 65536;  // 1.37 s at 48 kHz
 const std::vector<EngineCharacter>& engineCharacters();
 // "Engine Sport Low Accel", "Engine Muscle High Decel", ...
 std::string engineClipName(const EngineCharacter& character, EngineLayer layer, EngineThrottle throttle);
-std::shared_ptr<AudioClip> synthesiseEngineLoop(const EngineCharacter& character, EngineLayer layer,
+std::shared_ptr<engine::AudioClip> synthesiseEngineLoop(const EngineCharacter& character, EngineLayer layer,
                                                 EngineThrottle throttle);
 
-}  // namespace engine
+}  // namespace sounds

@@ -1,4 +1,4 @@
-#include "engine/audio/VehicleSounds.h"
+#include "game/sounds/VehicleSounds.h"
 
 #include <cmath>
 #include <vector>
@@ -11,7 +11,9 @@
 #include "engine/audio/SynthNoise.h"
 #include "engine/audio/SynthOscillator.h"
 
-namespace engine {
+namespace sounds {
+
+using namespace engine;
 
 namespace {
 constexpr int kRate = AudioMixer::kSampleRate;
@@ -94,4 +96,4 @@ std::shared_ptr<AudioClip> synthesiseGearClick() {
     return finishedClip("Gear Click", kRate, 1, std::move(out));
 }
 
-}  // namespace engine
+}  // namespace sounds

@@ -1,4 +1,4 @@
-#include "engine/audio/WeatherSounds.h"
+#include "game/sounds/WeatherSounds.h"
 
 #include <cmath>
 #include <vector>
@@ -10,7 +10,9 @@
 #include "engine/audio/Biquad.h"
 #include "engine/audio/SynthNoise.h"
 
-namespace engine {
+namespace sounds {
+
+using namespace engine;
 
 namespace {
 constexpr int kRate = AudioMixer::kSampleRate;
@@ -70,4 +72,4 @@ std::shared_ptr<AudioClip> synthesiseThunder() {
     return finishedClip("Thunder", kRate, 1, std::move(out));
 }
 
-}  // namespace engine
+}  // namespace sounds

@@ -1,6 +1,8 @@
-#include "engine/audio/MusicTracks.h"
+#include "game/sounds/MusicTracks.h"
 
-namespace engine {
+namespace sounds {
+
+using namespace engine;
 
 const std::vector<SongPlan>& musicTracks() {
     static const std::vector<SongPlan> tracks = {
@@ -14,4 +16,4 @@ const std::vector<SongPlan>& musicTracks() {
     return tracks;
 }
 
-}  // namespace engine
+}  // namespace sounds
