@@ -53,6 +53,7 @@ Scene::~Scene() { close(); }
 SceneObject& Scene::makeObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    noteStructureChange();
     object.parent_ = parent;
     if (parent) parent->children_.push_back(&object);
     else roots_.push_back(&object);
@@ -135,12 +136,14 @@ void Scene::destroy(SceneObject& object, float delay) {
         return;
     }
     object.pendingDestroy_ = true;
+    noteStructureChange();
     destroyQueue_.push_back(&object);
 }
 
 void Scene::destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
+    noteStructureChange();
     componentDestroyQueue_.push_back(&component);
 }
 
@@ -335,6 +338,7 @@ void Scene::destroyNow(SceneObject& object) {
     };
     destroyTree(object);
     object.detachFromParent();
+    noteStructureChange();
 }
 
 void Scene::purgeDestroyed() {
@@ -356,6 +360,7 @@ void Scene::runEndOfFrame() {
     std::erase_if(delayedDestroys_, [now](const auto& entry) { return !entry.first || entry.second <= now; });
 
     // Destroyed callbacks may destroy more; keep going until nothing is queued.
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;  // nothing to purge either
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();

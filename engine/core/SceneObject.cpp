@@ -20,6 +20,7 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    scene_->noteStructureChange();
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     bool nowActive = activeInHierarchy();
@@ -57,6 +58,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     Quaternion worldRotation = transform_.rotation();
     Vector3 worldScale = transform_.lossyScale();
     bool wasActive = activeInHierarchy();
+    scene_->noteStructureChange();
 
     detachFromParent();
     parent_ = parent;

@@ -1,0 +1,33 @@
+#pragma once
+// What a laid-out user interface was computed from: the scene's shape (its structure version), the
+// window size, and the numbers of every canvas, rect transform and canvas group it read. When none of
+// them has moved since, the layout still holds and need not be made again.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+class CanvasGroup;
+
+class LayoutInputs {
+public:
+    // Remembers what this layout of the scene's canvases for that window size read.
+    void capture(const Scene& scene, Vector2 screen, const std::vector<UiElement>& elements);
+    bool changedSince(const Scene& scene, Vector2 screen) const;
+
+private:
+    std::vector<float> read() const;
+
+    bool captured_ = false;
+    std::uint64_t structure_ = 0;
+    Vector2 screen_;
+    std::vector<const Canvas*> canvases_;
+    std::vector<const RectTransform*> rects_;
+    std::vector<const CanvasGroup*> groups_;
+    std::vector<float> values_;
+};
+
+}  // namespace engine
