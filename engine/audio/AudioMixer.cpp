@@ -145,6 +145,10 @@ double AudioMixer::rateOf(const Voice& voice) {
 
 void AudioMixer::mixVoice(Voice& voice, float* stereo, int frames) {
     const AudioClip& clip = *voice.clip;
+    if (!clip.ready()) {  // still being made: silence that keeps time
+        skipVoice(voice, frames);
+        return;
+    }
     const double rate = rateOf(voice);
     const double clipFrames = clip.frames();
     int done = 0;

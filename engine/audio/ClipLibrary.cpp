@@ -2,15 +2,12 @@
 
 #include <functional>
 #include <map>
-#include <set>
 
 #include "engine/audio/EngineSounds.h"
 #include "engine/audio/InterfaceSounds.h"
 #include "engine/audio/MusicTracks.h"
 #include "engine/audio/VehicleSounds.h"
 #include "engine/audio/WeatherSounds.h"
-#include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
 
 namespace engine {
 
@@ -40,17 +37,6 @@ const std::map<std::string, Synthesiser>& library() {
     return table;
 }
 
-[[maybe_unused]] const bool loaderInstalled = [] {
-    resources().setLoader<AudioClip>([](const std::string& name) {
-        std::shared_ptr<AudioClip> clip = synthesiseClip(name);
-        // Once per name: a misspelt clip played every frame must not flood the log.
-        static std::set<std::string> reported;
-        if (!clip && reported.insert(name).second) log::warning("no audio clip named \"" + name + "\"");
-        return clip;
-    });
-    return true;
-}();
-
 }  // namespace
 
 std::vector<std::string> synthesisedClipNames() {
@@ -62,6 +48,12 @@ std::vector<std::string> synthesisedClipNames() {
 std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) {
     const auto it = library().find(name);
     return it == library().end() ? nullptr : it->second();
+}
+
+std::shared_ptr<AudioClip> plannedClip(const std::string& name) {
+    for (const SongPlan& plan : musicTracks())
+        if (plan.name == name) return std::make_shared<AudioClip>(name, kMusicSampleRate, 2, songFrames(plan));
+    return nullptr;
 }
 
 }  // namespace engine

@@ -91,7 +91,7 @@ TEST(ClipLibraryTest, EverySoundIsAudibleInsideFullScaleAndClickFree) {
 TEST(ClipLibraryTest, SynthesisIsDeterministic) {
     for (const char* name : {"Engine Sport Low Accel", "Rain", "Thunder"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(synthesiseClip(name)->samples(), synthesiseClip(name)->samples());
+        EXPECT_TRUE(std::ranges::equal(synthesiseClip(name)->samples(), synthesiseClip(name)->samples()));
     }
 }
 
