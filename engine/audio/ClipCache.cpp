@@ -78,14 +78,15 @@ std::filesystem::path ClipCache::fileFor(const std::string& clipName) const {
 
 std::shared_ptr<AudioClip> ClipCache::read(const std::string& clipName) const {
     const std::filesystem::path path = fileFor(clipName);
-    std::shared_ptr<MappedFile> file = MappedFile::open(path);
-    if (!file) return nullptr;
     auto damaged = [&](const char* why) -> std::shared_ptr<AudioClip> {
         log::warning("clip cache: \"" + path.string() + "\" (" + clipName + ") " + why + "; making it again");
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
         return nullptr;
     };
+    std::shared_ptr<MappedFile> file = MappedFile::open(path);
+    std::error_code error;
+    if (!file) return std::filesystem::exists(path, error) ? damaged("cannot be read") : nullptr;
     const std::span<const std::byte> bytes = file->bytes();
     FileHeader header{};
     if (bytes.size() < sizeof header) return damaged("is too short");
