@@ -59,7 +59,7 @@ void Component::deliverEnable() {
     if (live_ || !enabled_ || pendingDestroy_ || !created_ || !object_->activeInHierarchy()) return;
     live_ = true;
     object_->scene().componentLists_.enabled(*this);
-    object_->scene().noteStructureChange();
+    object_->scene().noteStructureChange(*object_);
     onEnable();
     if (!started_) object_->scene().queueStart(*this);
 }
@@ -68,7 +68,7 @@ void Component::deliverDisable() {
     if (!live_) return;
     live_ = false;
     object_->scene().componentLists_.disabled(*this);
-    object_->scene().noteStructureChange();
+    object_->scene().noteStructureChange(*object_);
     onDisable();
 }
 

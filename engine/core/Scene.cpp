@@ -53,10 +53,10 @@ Scene::~Scene() { close(); }
 SceneObject& Scene::makeObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
-    noteStructureChange();
     object.parent_ = parent;
     if (parent) parent->children_.push_back(&object);
     else roots_.push_back(&object);
+    noteStructureChange(object);
     return object;
 }
 
@@ -129,6 +129,12 @@ SceneObject& Scene::instantiateTree(const SceneObject& original, SceneObject* pa
     return root;
 }
 
+void Scene::noteStructureChange(SceneObject& at) {
+    SceneObject* root = &at;
+    while (root->parent_) root = root->parent_;
+    ++root->treeVersion_;
+}
+
 void Scene::destroy(SceneObject& object, float delay) {
     if (object.pendingDestroy_) return;
     if (delay > 0) {
@@ -136,14 +142,14 @@ void Scene::destroy(SceneObject& object, float delay) {
         return;
     }
     object.pendingDestroy_ = true;
-    noteStructureChange();
+    noteStructureChange(object);
     destroyQueue_.push_back(&object);
 }
 
 void Scene::destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
-    noteStructureChange();
+    noteStructureChange(component.object());
     componentDestroyQueue_.push_back(&component);
 }
 
@@ -336,9 +342,9 @@ void Scene::destroyNow(SceneObject& object) {
         }
         o.markDestroyed();
     };
+    noteStructureChange(object);
     destroyTree(object);
     object.detachFromParent();
-    noteStructureChange();
 }
 
 void Scene::purgeDestroyed() {

@@ -109,9 +109,7 @@ public:
     void stopRoutines(const Component& owner);
 
     std::size_t objectCount() const { return objects_.size(); }
-    // Rises whenever objects come, go, move in the tree or change activity, or components are enabled
-    // or disabled: what is derived from the tree's shape (a layout) is stale once it has moved.
-    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // True while objects are built without callbacks (dormant scene, an instance being copied).
     bool callbacksSuppressed() const { return dormant_ || suppressCallbacks_ > 0; }
 
@@ -122,7 +120,7 @@ private:
     struct RunningRoutine;
 
     SceneObject& makeObject(std::string name, SceneObject* parent);
-    void noteStructureChange() { ++structureVersion_; }
+    void noteStructureChange(SceneObject& at);
     void registerComponent(Component& component) {
         component.serial_ = nextSerial_++;
         components_.push_back(&component);
@@ -150,7 +148,6 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
     std::uint64_t nextSerial_ = 1;
-    std::uint64_t structureVersion_ = 0;
     mutable ComponentLists componentLists_;
     std::vector<Component*> pendingStart_;
     std::vector<std::pair<Ref<SceneObject>, double>> delayedDestroys_;

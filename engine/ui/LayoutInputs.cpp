@@ -8,10 +8,9 @@ namespace engine {
 
 void LayoutInputs::capture(const Scene& scene, Vector2 screen, const std::vector<UiElement>& elements) {
     captured_ = true;
-    structure_ = scene.structureVersion();
     screen_ = screen;
-    canvases_.clear();
-    for (const Canvas* c : scene.findComponents<Canvas>()) canvases_.push_back(c);
+    canvases_ = canvasesOf(scene);
+    trees_ = treesOf(canvases_);
     rects_.clear();
     groups_.clear();
     for (const UiElement& e : elements) {
@@ -21,9 +20,25 @@ void LayoutInputs::capture(const Scene& scene, Vector2 screen, const std::vector
     values_ = read();
 }
 
+std::vector<const Canvas*> LayoutInputs::canvasesOf(const Scene& scene) {
+    const std::vector<Canvas*> canvases = scene.findComponents<Canvas>();
+    return {canvases.begin(), canvases.end()};
+}
+
+std::vector<std::pair<const SceneObject*, std::uint64_t>> LayoutInputs::treesOf(const std::vector<const Canvas*>& canvases) {
+    std::vector<std::pair<const SceneObject*, std::uint64_t>> trees;
+    for (const Canvas* c : canvases) {
+        const SceneObject* root = &c->object();
+        while (root->parent()) root = root->parent();
+        trees.emplace_back(root, root->treeVersion());
+    }
+    return trees;
+}
+
+// In this order: while the same canvases are enabled, their trees and everything recorded in them live.
 bool LayoutInputs::changedSince(const Scene& scene, Vector2 screen) const {
-    return !captured_ || scene.structureVersion() != structure_ || screen.x != screen_.x || screen.y != screen_.y ||
-           read() != values_;
+    return !captured_ || screen.x != screen_.x || screen.y != screen_.y || canvasesOf(scene) != canvases_ ||
+           treesOf(canvases_) != trees_ || read() != values_;
 }
 
 std::vector<float> LayoutInputs::read() const {

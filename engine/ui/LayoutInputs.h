@@ -1,8 +1,10 @@
 #pragma once
-// What a laid-out user interface was computed from: the scene's shape (its structure version), the
-// window size, and the numbers of every canvas, rect transform and canvas group it read. When none of
-// them has moved since, the layout still holds and need not be made again.
+// What a laid-out user interface was computed from: the enabled canvases, the shape of the object trees
+// they sit in (their tree versions), the window size, and the numbers of every canvas, rect transform
+// and canvas group it read. When none of them has moved since, the layout still holds and need not be
+// made again; cars, smoke and skid marks coming and going in other trees do not touch it.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -21,8 +23,11 @@ public:
 private:
     std::vector<float> read() const;
 
+    static std::vector<std::pair<const SceneObject*, std::uint64_t>> treesOf(const std::vector<const Canvas*>& canvases);
+    static std::vector<const Canvas*> canvasesOf(const Scene& scene);
+
     bool captured_ = false;
-    std::uint64_t structure_ = 0;
+    std::vector<std::pair<const SceneObject*, std::uint64_t>> trees_;
     Vector2 screen_;
     std::vector<const Canvas*> canvases_;
     std::vector<const RectTransform*> rects_;
