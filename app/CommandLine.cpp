@@ -18,7 +18,7 @@ void printUsage() {
                  "       laneway --headless [--scene NAME] [--seconds S] [--scenario FILE]\n"
                  "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
                  "       laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
-                 "                    [--races M]\n"
+                 "                    [--races M [--jobs J]]\n"
                  "options: --assets DIR (content folder), --help\n";
 }
 

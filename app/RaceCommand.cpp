@@ -1,21 +1,25 @@
 #include "app/RaceCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
 #include "app/RaceReport.h"
 #include "app/RaceRun.h"
+#include "app/RaceWorkers.h"
 
 namespace {
 
 struct RaceOptions {
     RaceSetup setup;
     int races = 1;
+    int jobs = 1;
     bool json = false;
 };
 
 constexpr const char* kUsage =
-    "usage: laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json] [--races M]\n";
+    "usage: laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
+    "                    [--races M [--jobs J]]\n";
 
 std::optional<RaceOptions> parse(const std::vector<std::string>& words, std::ostream& err) {
     RaceOptions o;
@@ -44,6 +48,7 @@ std::optional<RaceOptions> parse(const std::vector<std::string>& words, std::ost
             else if (word == "--seed") o.setup.seed = static_cast<std::uint64_t>(number());
             else if (word == "--car") o.setup.car = static_cast<int>(number());
             else if (word == "--races") o.races = static_cast<int>(number());
+            else if (word == "--jobs") o.jobs = static_cast<int>(number());
             else {
                 err << "laneway race: unknown option " << word << "\n";
                 return std::nullopt;
@@ -53,8 +58,8 @@ std::optional<RaceOptions> parse(const std::vector<std::string>& words, std::ost
             return std::nullopt;
         }
     }
-    if (o.setup.cars < 1 || o.setup.laps < 1 || o.races < 1 || o.setup.difficulty > 2) {
-        err << "laneway race: cars, laps and races start at 1; difficulty is 0, 1 or 2\n";
+    if (o.setup.cars < 1 || o.setup.laps < 1 || o.races < 1 || o.jobs < 1 || o.setup.difficulty > 2) {
+        err << "laneway race: cars, laps, races and jobs start at 1; difficulty is 0, 1 or 2\n";
         return std::nullopt;
     }
     return o;
@@ -71,16 +76,21 @@ int runRaceCommand(const std::vector<std::string>& words, const std::filesystem:
     }
     options->setup.assetDir = assetDir;
     const auto started = std::chrono::steady_clock::now();
-    std::vector<RaceResult> races;
+    std::vector<RaceSetup> setups;
     for (int k = 0; k < options->races; ++k) {
-        RaceSetup setup = options->setup;
-        setup.seed += static_cast<std::uint64_t>(k);
-        races.push_back(runRace(setup));
-        if (!races.back().loaded) {
-            err << "laneway race: \"" << setup.track << "\" cannot be raced\n";
+        setups.push_back(options->setup);
+        setups.back().seed += static_cast<std::uint64_t>(k);
+    }
+    std::vector<RaceResult> races;
+    if (options->jobs == 1 || setups.size() == 1)
+        for (const RaceSetup& setup : setups) races.push_back(runRace(setup));
+    else
+        races = runRacesInWorkers(setups, std::min<int>(options->jobs, static_cast<int>(setups.size())));
+    for (const RaceResult& race : races)
+        if (!race.loaded) {
+            err << "laneway race: \"" << race.setup.track << "\" cannot be raced\n";
             return 1;
         }
-    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (options->json) {
         printRacesJson(races, out);

@@ -68,6 +68,11 @@ nlohmann::json raceJson(const RaceResult& race) {
             {"finished", race.finished}, {"simulatedSeconds", race.simulatedSeconds}, {"results", racers}};
 }
 
+RacerResult racerFromJson(const nlohmann::json& j) {
+    return {j.at("car").get<int>(), j.at("name").get<std::string>(), j.at("place").get<int>(), j.at("time").get<float>(),
+            j.at("laps").get<std::vector<float>>()};
+}
+
 }  // namespace
 
 void printRaceTable(const RaceResult& race, std::ostream& out) {
@@ -108,4 +113,27 @@ void printRacesJson(const std::vector<RaceResult>& races, std::ostream& out) {
         summary.push_back({{"car", racer}, {"name", car.name}, {"wins", car.wins}, {"winRate", static_cast<double>(car.wins) / std::max(car.races, 1)},
                            {"meanLap", car.mean()}, {"lapSpread", car.spread()}});
     out << nlohmann::json{{"races", all}, {"summary", summary}}.dump(2) << "\n";
+}
+
+std::string raceToJsonLine(const RaceResult& race) {
+    nlohmann::json j = raceJson(race);
+    j["loaded"] = race.loaded;
+    j["wallSeconds"] = race.wallSeconds;
+    return j.dump();
+}
+
+// A line that cannot be read leaves the race marked as not loaded.
+RaceResult raceFromJsonLine(const std::string& line, const RaceSetup& setup) {
+    RaceResult race{setup};
+    try {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        race.loaded = j.at("loaded").get<bool>();
+        race.finished = j.at("finished").get<bool>();
+        race.simulatedSeconds = j.at("simulatedSeconds").get<double>();
+        race.wallSeconds = j.at("wallSeconds").get<double>();
+        for (const nlohmann::json& r : j.at("results")) race.racers.push_back(racerFromJson(r));
+    } catch (const nlohmann::json::exception&) {
+        race = RaceResult{setup};
+    }
+    return race;
 }
