@@ -19,6 +19,7 @@ namespace {
 
 struct ProcessRun {
     double wallSeconds = 0;
+    double cpuSeconds = 0;  // user and system: what the run costs on a busy machine too
     long peakKilobytes = 0;
     int status = -1;
     std::string output;
@@ -44,6 +45,8 @@ ProcessRun runLaneway(std::vector<std::string> words) {
     wait4(child, &run.status, 0, &usage);
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakKilobytes = usage.ru_maxrss;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::ifstream in(outputFile);
     run.output.assign(std::istreambuf_iterator<char>(in), {});
     std::filesystem::remove(outputFile);
@@ -63,13 +66,16 @@ void StartGameFirstFrameWarmCache(benchmark::State& state) {
     runLaneway(words);
     long peak = 0;
     double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const ProcessRun run = runLaneway(words);
         state.SetIterationTime(run.wallSeconds);
         wall += run.wallSeconds;
+        cpu += run.cpuSeconds;
         peak = std::max(peak, run.peakKilobytes);
     }
     state.counters["first_frame_ms"] = 1000 * wall / static_cast<double>(state.iterations());
+    state.counters["first_frame_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
 }
 BENCHMARK(StartGameFirstFrameWarmCache)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -88,17 +94,34 @@ void RaceCommandWholeProcess(benchmark::State& state) {
     const std::string track = "Race" + std::to_string(state.range(0));
     double simulated = 0;
     double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const ProcessRun run =
             runLaneway({"race", "--track", track, "--cars", "5", "--laps", "3", "--difficulty", "2", "--seed", "1", "--json"});
         state.SetIterationTime(run.wallSeconds);
         wall += run.wallSeconds;
+        cpu += run.cpuSeconds;
         simulated += nlohmann::json::parse(run.output).at("simulatedSeconds").get<double>();
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = simulated / wall;
+    state.counters["sim_per_cpu"] = simulated / cpu;
 }
 BENCHMARK(RaceCommandWholeProcess)->DenseRange(1, 3)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Eight 1-lap races through --races 8 --jobs J: races per second, to compare J = 1, 2 and 4 (the
+// workers scale when the machine has that many idle cores).
+void RaceCommandJobs(benchmark::State& state) {
+    const std::string jobs = std::to_string(state.range(0));
+    double wall = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runLaneway({"race", "--track", "Race1", "--cars", "5", "--laps", "1", "--races", "8", "--jobs", jobs});
+        state.SetIterationTime(run.wallSeconds);
+        wall += run.wallSeconds;
+    }
+    state.counters["races_per_s"] = 8.0 * static_cast<double>(state.iterations()) / wall;
+}
+BENCHMARK(RaceCommandJobs)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
