@@ -17,7 +17,8 @@ void LayoutInputs::capture(const Scene& scene, Vector2 screen, const std::vector
         if (e.rectTransform) rects_.push_back(e.rectTransform);
         for (const CanvasGroup* g : e.object->getComponents<CanvasGroup>()) groups_.push_back(g);
     }
-    values_ = read();
+    values_.clear();
+    forEachValue([this](float v) { values_.push_back(v); });
 }
 
 std::vector<const Canvas*> LayoutInputs::canvasesOf(const Scene& scene) {
@@ -38,19 +39,26 @@ std::vector<std::pair<const SceneObject*, std::uint64_t>> LayoutInputs::treesOf(
 // In this order: while the same canvases are enabled, their trees and everything recorded in them live.
 bool LayoutInputs::changedSince(const Scene& scene, Vector2 screen) const {
     return !captured_ || screen.x != screen_.x || screen.y != screen_.y || canvasesOf(scene) != canvases_ ||
-           treesOf(canvases_) != trees_ || read() != values_;
+           treesOf(canvases_) != trees_ || valuesChanged();
 }
 
-std::vector<float> LayoutInputs::read() const {
-    std::vector<float> v;
-    v.reserve(canvases_.size() * 4 + rects_.size() * 10 + groups_.size() * 2);
+template <class Visit>
+void LayoutInputs::forEachValue(Visit visit) const {
     for (const Canvas* c : canvases_)
-        v.insert(v.end(), {c->referenceSize.x, c->referenceSize.y, c->matchWidthOrHeight, static_cast<float>(c->sortOrder)});
+        for (float v : {c->referenceSize.x, c->referenceSize.y, c->matchWidthOrHeight, static_cast<float>(c->sortOrder)}) visit(v);
     for (const RectTransform* r : rects_)
-        v.insert(v.end(), {r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y,
-                           r->position.x, r->position.y, r->size.x, r->size.y});
-    for (const CanvasGroup* g : groups_) v.insert(v.end(), {g->alpha, g->blocksRaycasts ? 1.0f : 0.0f});
-    return v;
+        for (float v : {r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y, r->position.x,
+                        r->position.y, r->size.x, r->size.y})
+            visit(v);
+    for (const CanvasGroup* g : groups_)
+        for (float v : {g->alpha, g->blocksRaycasts ? 1.0f : 0.0f}) visit(v);
+}
+
+bool LayoutInputs::valuesChanged() const {
+    std::size_t i = 0;
+    bool changed = false;
+    forEachValue([&](float v) { changed = changed || i >= values_.size() || values_[i] != v; ++i; });
+    return changed || i != values_.size();
 }
 
 }  // namespace engine

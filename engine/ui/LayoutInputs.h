@@ -21,7 +21,9 @@ public:
     bool changedSince(const Scene& scene, Vector2 screen) const;
 
 private:
-    std::vector<float> read() const;
+    template <class Visit>
+    void forEachValue(Visit visit) const;
+    bool valuesChanged() const;
 
     static std::vector<std::pair<const SceneObject*, std::uint64_t>> treesOf(const std::vector<const Canvas*>& canvases);
     static std::vector<const Canvas*> canvasesOf(const Scene& scene);
