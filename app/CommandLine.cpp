@@ -17,6 +17,8 @@ void printUsage() {
     std::cout << "usage: laneway [--scene NAME] [--data-dir DIR] [--seed N]\n"
                  "       laneway --headless [--scene NAME] [--seconds S] [--scenario FILE]\n"
                  "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
+                 "       laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
+                 "                    [--races M [--jobs J]]\n"
                  "options: --assets DIR (content folder), --help\n";
 }
 
@@ -26,6 +28,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         std::string value;
+        if (!line.subcommand.empty() && line.subcommand[0] == "race") {
+            line.subcommand.push_back(word);  // the race command reads its own options
+            continue;
+        }
         if (word == "--headless") line.headless = true;
         else if (word == "--help" || word == "-h") line.help = true;
         else if (word == "--scene" || word == "--seconds" || word == "--scenario" || word == "--data-dir" ||

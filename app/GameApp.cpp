@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/RaceCommand.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
@@ -65,6 +66,7 @@ int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir)
         std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
         return engine::runPrefsCommand(words, dataDir, std::cout, std::cerr);
     }
+    if (line.subcommand[0] == "race") return runRaceCommand(line.subcommand, line.assetDir, std::cout, std::cerr);
     std::cerr << "laneway: unknown command \"" << line.subcommand[0] << "\"\n";
     printUsage();
     return 2;

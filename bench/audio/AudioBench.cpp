@@ -1,5 +1,6 @@
-// What the sound costs: mixing 64 voices (the goal is under 2% of one core), the per-frame work of a scene
-// with 64 placed sources, and how long the first use of a sound takes to synthesise.
+// What the sound costs: mixing 64 voices (the goal is under 2% of one core), keeping their time
+// headless, the per-frame work of a scene with 64 placed sources, and how long the first use of a sound
+// takes to synthesise.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/CachedClips.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/sounds/EngineSounds.h"
 #include "engine/audio/SceneAudio.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr int kVoices = 64;
 constexpr int kBlockFrames = 512;  // what the device asks for at a time
 
-// A realistic spread: engine loops at many pitches, squeal, rain and one song.
+// A realistic spread: engine loops at many pitches, squeal, rain and one song (its samples ready).
 std::vector<std::string> voiceClips() {
     std::vector<std::string> names;
     for (const std::string& name : engine::synthesisedClipNames())
@@ -27,6 +29,8 @@ std::vector<std::string> voiceClips() {
     names.push_back("Tyre Squeal");
     names.push_back("Rain");
     names.push_back("Music 3");
+    for (const std::string& name : names) engine::resources().find<engine::AudioClip>(name);
+    engine::CachedClips::instance().finishPending();
     return names;
 }
 
@@ -65,6 +69,24 @@ void MixSixtyFourVoices(benchmark::State& state) {
     share.report(state);
 }
 BENCHMARK(MixSixtyFourVoices)->Unit(benchmark::kMicrosecond);
+
+// The same voices kept in time without a device, one 1/60 s frame at a time, as a headless scene does.
+void KeepTimeForSixtyFourVoicesHeadless(benchmark::State& state) {
+    engine::AudioMixer mixer;
+    const std::vector<std::string> clips = voiceClips();
+    for (int v = 0; v < kVoices; ++v) {
+        auto clip = engine::resources().find<engine::AudioClip>(clips[static_cast<std::size_t>(v) % clips.size()]);
+        mixer.start(clip, 0.01 * v, {0.2f, 0.15f, 1.0f + 0.07f * static_cast<float>(v % 70), true, false});
+    }
+    RealTimeShare share(1.0 / 60);
+    for (auto _ : state) {
+        share.begin();
+        mixer.advance(1.0 / 60);
+        share.end();
+    }
+    share.report(state);
+}
+BENCHMARK(KeepTimeForSixtyFourVoicesHeadless)->Unit(benchmark::kNanosecond);
 
 // A game frame of audio work: placing 64 moving 3D sources, updating their voices and mixing the frame.
 void SceneWithSixtyFourPlacedSources(benchmark::State& state) {

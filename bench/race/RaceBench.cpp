@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/audio/CachedClips.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/race/Vel_SceneManager.h"
 #include "game/race/RacerInfo.h"
 #include "game/race/Vel_WaypointCircuit.h"
@@ -81,19 +84,24 @@ void TrackFrameWithoutCars(benchmark::State& state) {
 }
 BENCHMARK(TrackFrameWithoutCars)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
-// A whole 5-car, 3-lap race at fixed frames, every car (the player's too) driven by the computer;
+// A whole 5-car, 3-lap race at the headless game's 1/60 s frames, with the user interface system
+// present and the clip cache warmed first, every car (the player's too) driven by the computer;
 // reports how many simulated seconds run in one second of wall-clock time.
 void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
-    constexpr float kFrame = 0.02f;
+    constexpr float kFrame = 1.0f / 60;
     constexpr int kMostFrames = static_cast<int>(3 * 240 / kFrame);
     engine::LogCapture quiet;
+    const std::string track = "Race" + std::to_string(state.range(0));
     double simulated = 0, wall = 0;
-    for (auto _ : state) {
+    auto race = [&](bool timed) {
         engine::Engine engine;
         installContent(engine);
+        engine::InputSystem input(engine);
+        engine::UiSystem ui(engine, input);
         engine::preferences().setInt("TedadCar", 5);
         engine::preferences().setInt("SateGame", 2);
-        engine.loadSceneNow("Race" + std::to_string(state.range(0)));
+        const auto start = std::chrono::steady_clock::now();
+        engine.loadSceneNow(track);
         engine.runFrame(kFrame);
         auto* manager = engine.scene().findComponent<Vel_SceneManager>();
         manager->LetComputerDrivePlayer();
@@ -101,13 +109,19 @@ void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
             return manager->startedRace && std::all_of(manager->racerInfo.begin(), manager->racerInfo.end(),
                                                        [](const RacerInfo& r) { return r.finishedRace; });
         };
-        const auto start = std::chrono::steady_clock::now();
         int frames = 1;
-        for (; frames < kMostFrames && !finished(); ++frames) engine.runFrame(kFrame);
+        for (; frames < (timed ? kMostFrames : 2); ++frames) {
+            if (finished()) break;
+            engine.runFrame(kFrame);
+        }
+        if (!timed) return;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * kFrame;
         state.counters["finished"] = finished();
-    }
+    };
+    race(false);  // fills the clip cache
+    engine::CachedClips::instance().finishPending();
+    for (auto _ : state) race(true);
     state.counters["simulated_s"] = simulated / state.iterations();
     state.counters["sim_per_wall"] = simulated / wall;
 }

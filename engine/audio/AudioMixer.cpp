@@ -139,9 +139,17 @@ void mixSegment(const AudioClip& clip, bool loop, double& position, double rate,
 
 }  // namespace
 
+double AudioMixer::rateOf(const Voice& voice) {
+    return std::clamp(voice.parameters.pitch, 0.0f, kMaximumPitch) * voice.clip->sampleRate() / kSampleRate;
+}
+
 void AudioMixer::mixVoice(Voice& voice, float* stereo, int frames) {
     const AudioClip& clip = *voice.clip;
-    const double rate = std::clamp(voice.parameters.pitch, 0.0f, kMaximumPitch) * clip.sampleRate() / kSampleRate;
+    if (!clip.ready()) {  // still being made: silence that keeps time
+        skipVoice(voice, frames);
+        return;
+    }
+    const double rate = rateOf(voice);
     const double clipFrames = clip.frames();
     int done = 0;
     while (done < frames) {
@@ -184,11 +192,54 @@ void AudioMixer::render(float* stereo, int frames) {
     limiter_.process(stereo, frames);
 }
 
+// What mixVoice does to a voice over that many frames, without the samples: the gain ramp, the stop's
+// fade-out, the position with its loop wrap or end.
+void AudioMixer::skipVoice(Voice& voice, long frames) {
+    if (voice.rampLeft > 0) {
+        if (frames >= voice.rampLeft) {
+            if (voice.generation == 0) {
+                // Unless the clip ended first, the fade-out ends the voice; either way it is gone.
+                voice.clip.reset();
+                return;
+            }
+            voice.gainLeft = voice.targetLeft;
+            voice.gainRight = voice.targetRight;
+            voice.rampLeft = 0;
+        } else {
+            const auto n = static_cast<float>(frames);
+            voice.gainLeft += voice.stepLeft * n;
+            voice.gainRight += voice.stepRight * n;
+            voice.rampLeft -= static_cast<int>(frames);
+        }
+    }
+    const double clipFrames = voice.clip->frames();
+    voice.position += rateOf(voice) * static_cast<double>(frames);
+    if (voice.position < clipFrames) return;
+    if (voice.parameters.loop)
+        voice.position = std::fmod(voice.position, clipFrames);
+    else
+        voice.clip.reset();
+}
+
+void AudioMixer::setMixWhileAdvancing(bool mix) {
+    std::lock_guard lock(mutex_);
+    mixWhileAdvancing_ = mix;
+}
+
 void AudioMixer::advance(double seconds) {
     if (seconds <= 0) return;
     pendingFrames_ += seconds * kSampleRate;
     auto frames = static_cast<long>(pendingFrames_);
     pendingFrames_ -= static_cast<double>(frames);
+    if (frames <= 0) return;
+    std::unique_lock lock(mutex_);
+    if (!mixWhileAdvancing_) {
+        if (globalAudioPause()) return;
+        for (Voice& voice : voices_)
+            if (voice.clip && !voice.parameters.paused) skipVoice(voice, frames);
+        return;
+    }
+    lock.unlock();
     while (frames > 0) {
         const int block = static_cast<int>(std::min<long>(frames, kAdvanceBlock));
         render(scratch_.data(), block);

@@ -46,8 +46,13 @@ public:
 
     // Mixes every voice into interleaved stereo, advances them and limits the sum.
     void render(float* stereo, int frames);
-    // The virtual clock: renders and discards the given time of sound (fractions of a frame carry over).
+    // The virtual clock: moves every voice on by the given time (fractions of a frame carry over) as
+    // render would, by arithmetic, since nobody hears the result: positions, loop wraps, clip ends and
+    // fade-outs after a stop land on the same frames.
     void advance(double seconds);
+    // Makes advance render the sound and throw it away instead, the way it is heard through a device
+    // (for comparing the two ways of keeping time).
+    void setMixWhileAdvancing(bool mix);
 
     // Set while an audio device pulls this mixer; its scene then leaves the clock to the device.
     void setDeviceDriven(bool driven);
@@ -70,6 +75,8 @@ private:
     Voice* find(VoiceId voice);
     const Voice* find(VoiceId voice) const;
     void mixVoice(Voice& voice, float* stereo, int frames);
+    static void skipVoice(Voice& voice, long frames);
+    static double rateOf(const Voice& voice);
     static void rampTo(Voice& voice, float left, float right);
 
     mutable std::mutex mutex_;
@@ -79,6 +86,7 @@ private:
     double pendingFrames_ = 0;
     std::uint32_t nextGeneration_ = 1;
     bool deviceDriven_ = false;
+    bool mixWhileAdvancing_ = false;
 };
 
 }  // namespace engine

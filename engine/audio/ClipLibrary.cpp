@@ -1,30 +1,27 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include <map>
-#include <set>
-
-#include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
 
 namespace engine {
 
 namespace {
 
-std::map<std::string, ClipSynthesiser>& synthesisers() {
-    static std::map<std::string, ClipSynthesiser> table;
+using Table = std::map<std::string, ClipSynthesiser>;
+
+Table& synthesisers() {
+    static Table table;
     return table;
 }
 
-[[maybe_unused]] const bool loaderInstalled = [] {
-    resources().setLoader<AudioClip>([](const std::string& name) {
-        std::shared_ptr<AudioClip> clip = synthesiseClip(name);
-        // Once per name: a misspelt clip played every frame must not flood the log.
-        static std::set<std::string> reported;
-        if (!clip && reported.insert(name).second) log::warning("no audio clip named \"" + name + "\"");
-        return clip;
-    });
-    return true;
-}();
+Table& plans() {
+    static Table table;
+    return table;
+}
+
+std::shared_ptr<AudioClip> make(const Table& table, const std::string& name) {
+    const auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second();
+}
 
 }  // namespace
 
@@ -38,9 +35,10 @@ std::vector<std::string> synthesisedClipNames() {
     return names;
 }
 
-std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) {
-    const auto it = synthesisers().find(name);
-    return it == synthesisers().end() ? nullptr : it->second();
-}
+std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) { return make(synthesisers(), name); }
+
+void registerClipPlan(const std::string& name, ClipSynthesiser shape) { plans()[name] = std::move(shape); }
+
+std::shared_ptr<AudioClip> plannedClip(const std::string& name) { return make(plans(), name); }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kTailSeconds = 2.5f;  // the last echoes after the final bar
+
 enum Part : unsigned { Pad = 1, Drums = 2, Bass = 4, Lead = 8, Arpeggio = 16, Hats = 32 };
 
 struct Section {
@@ -39,9 +41,9 @@ struct Note {
 class Composer {
 public:
     explicit Composer(const SongPlan& plan)
-        : plan_(plan), random_(plan.seed), song_(songSeconds(plan) + 2.5f, kMusicSampleRate),
-          send_(songSeconds(plan) + 2.5f, kMusicSampleRate), padBus_(songSeconds(plan) + 2.5f, kMusicSampleRate),
-          arpeggioBus_(songSeconds(plan) + 2.5f, kMusicSampleRate), leadBus_(songSeconds(plan) + 2.5f, kMusicSampleRate) {
+        : plan_(plan), random_(plan.seed), song_(songSeconds(plan) + kTailSeconds, kMusicSampleRate),
+          send_(songSeconds(plan) + kTailSeconds, kMusicSampleRate), padBus_(songSeconds(plan) + kTailSeconds, kMusicSampleRate),
+          arpeggioBus_(songSeconds(plan) + kTailSeconds, kMusicSampleRate), leadBus_(songSeconds(plan) + kTailSeconds, kMusicSampleRate) {
         makeMotifs();
     }
 
@@ -238,6 +240,11 @@ private:
 }  // namespace
 
 float songSeconds(const SongPlan& plan) { return static_cast<float>(kSongBars) * 4 * 60 / plan.beatsPerMinute; }
+
+int songFrames(const SongPlan& plan) {
+    const float seconds = songSeconds(plan) + kTailSeconds;  // as the composer's buffers are sized
+    return static_cast<int>(static_cast<std::size_t>(seconds * static_cast<float>(kMusicSampleRate)));
+}
 
 std::shared_ptr<AudioClip> composeSong(const SongPlan& plan) {
     return finishedClip(plan.name, kMusicSampleRate, 2, Composer(plan).write());

@@ -30,6 +30,8 @@ inline constexpr int kMusicSampleRate = 32000;
 inline constexpr int kSongBars = 36;
 
 float songSeconds(const SongPlan& plan);
+// The length of the composed clip (the song and its last echoes), known without composing it.
+int songFrames(const SongPlan& plan);
 std::shared_ptr<AudioClip> composeSong(const SongPlan& plan);
 
 }  // namespace engine

@@ -58,6 +58,8 @@ void Component::deliverCreate() {
 void Component::deliverEnable() {
     if (live_ || !enabled_ || pendingDestroy_ || !created_ || !object_->activeInHierarchy()) return;
     live_ = true;
+    object_->scene().componentLists_.enabled(*this);
+    object_->scene().noteStructureChange(*object_);
     onEnable();
     if (!started_) object_->scene().queueStart(*this);
 }
@@ -65,6 +67,8 @@ void Component::deliverEnable() {
 void Component::deliverDisable() {
     if (!live_) return;
     live_ = false;
+    object_->scene().componentLists_.disabled(*this);
+    object_->scene().noteStructureChange(*object_);
     onDisable();
 }
 

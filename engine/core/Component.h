@@ -1,5 +1,6 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the virtual callbacks.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ public:
     bool isActiveAndEnabled() const;
     bool isPendingDestroy() const { return pendingDestroy_; }
     bool hasStarted() const { return started_; }
+    // Rises with every component a scene takes in: the scene's order of components.
+    std::uint64_t serial() const { return serial_; }
 
     // The registered type of this component (name, fields, operations).
     const TypeInfo& typeInfo() const;
@@ -79,6 +82,7 @@ private:
 
     SceneObject* object_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
+    std::uint64_t serial_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;  // the enabled callback was delivered and the disabled one not yet

@@ -56,6 +56,7 @@ SceneObject& Scene::makeObject(std::string name, SceneObject* parent) {
     object.parent_ = parent;
     if (parent) parent->children_.push_back(&object);
     else roots_.push_back(&object);
+    noteStructureChange(object);
     return object;
 }
 
@@ -132,6 +133,12 @@ SceneObject& Scene::instantiateTree(const SceneObject& original, SceneObject* pa
     return root;
 }
 
+void Scene::noteStructureChange(SceneObject& at) {
+    SceneObject* root = &at;
+    while (root->parent_) root = root->parent_;
+    ++root->treeVersion_;
+}
+
 void Scene::destroy(SceneObject& object, float delay) {
     if (object.pendingDestroy_) return;
     if (delay > 0) {
@@ -139,12 +146,14 @@ void Scene::destroy(SceneObject& object, float delay) {
         return;
     }
     object.pendingDestroy_ = true;
+    noteStructureChange(object);
     destroyQueue_.push_back(&object);
 }
 
 void Scene::destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
+    noteStructureChange(component.object());
     componentDestroyQueue_.push_back(&component);
 }
 
@@ -337,6 +346,7 @@ void Scene::destroyNow(SceneObject& object) {
         }
         o.markDestroyed();
     };
+    noteStructureChange(object);
     destroyTree(object);
     object.detachFromParent();
 }
@@ -360,6 +370,7 @@ void Scene::runEndOfFrame() {
     std::erase_if(delayedDestroys_, [now](const auto& entry) { return !entry.first || entry.second <= now; });
 
     // Destroyed callbacks may destroy more; keep going until nothing is queued.
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;  // nothing to purge either
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();

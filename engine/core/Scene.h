@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLists.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneService.h"
 #include "engine/math/Quaternion.h"
@@ -55,17 +56,18 @@ public:
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // An "A/B/C" path from a root; inactive objects included.
     SceneObject* findByPath(std::string_view path) const;
+    // Enabled components of active objects, in the order they joined the scene.
     template <class T>
     T* findComponent() const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) return t;
-        return nullptr;
+        const auto& entries = componentLists_.of<T>(components_);
+        return entries.empty() ? nullptr : static_cast<T*>(entries.front().typed);
     }
     template <class T>
     std::vector<T*> findComponents() const {
+        const auto& entries = componentLists_.of<T>(components_);
         std::vector<T*> found;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) found.push_back(t);
+        found.reserve(entries.size());
+        for (const ComponentLists::Entry& e : entries) found.push_back(static_cast<T*>(e.typed));
         return found;
     }
     // Visits every object, depth first in child order; inactive ones too.
@@ -107,6 +109,7 @@ public:
     void stopRoutines(const Component& owner);
 
     std::size_t objectCount() const { return objects_.size(); }
+
     // True while objects are built without callbacks (dormant scene, an instance being copied).
     bool callbacksSuppressed() const { return dormant_ || suppressCallbacks_ > 0; }
 
@@ -117,7 +120,11 @@ private:
     struct RunningRoutine;
 
     SceneObject& makeObject(std::string name, SceneObject* parent);
-    void registerComponent(Component& component) { components_.push_back(&component); }
+    void noteStructureChange(SceneObject& at);
+    void registerComponent(Component& component) {
+        component.serial_ = nextSerial_++;
+        components_.push_back(&component);
+    }
     void queueStart(Component& component) { pendingStart_.push_back(&component); }
     SceneObject& copyTree(const SceneObject& original, SceneObject* parent, CloneMap& map);
     void copyComponents(const CloneMap& map);
@@ -140,6 +147,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
+    std::uint64_t nextSerial_ = 1;
+    mutable ComponentLists componentLists_;
     std::vector<Component*> pendingStart_;
     std::vector<std::pair<Ref<SceneObject>, double>> delayedDestroys_;
     std::vector<SceneObject*> destroyQueue_;

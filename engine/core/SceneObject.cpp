@@ -12,6 +12,12 @@ SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_
 
 SceneObject::~SceneObject() = default;
 
+std::uint64_t SceneObject::treeVersion() const {
+    const SceneObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->treeVersion_;
+}
+
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
@@ -20,6 +26,7 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    scene_->noteStructureChange(*this);
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     bool nowActive = activeInHierarchy();
@@ -57,11 +64,13 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     Quaternion worldRotation = transform_.rotation();
     Vector3 worldScale = transform_.lossyScale();
     bool wasActive = activeInHierarchy();
+    scene_->noteStructureChange(*this);  // the tree it leaves
 
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     else scene_->setRoot(*this, true);
+    scene_->noteStructureChange(*this);  // the tree it joins
 
     if (keepWorldPose) {
         transform_.setPositionAndRotation(worldPosition, worldRotation);

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, layer, active flag, parent, ordered children, transform, components.
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ public:
 
     // Active flags. Deactivating runs the disabled callbacks of the subtree at once.
     bool activeSelf() const { return activeSelf_; }
+    // Rises whenever objects come, go, move or change activity anywhere in this object's tree (from its
+    // root down), or components in it are enabled or disabled: what is derived from the tree's shape,
+    // such as a layout, is stale once it has moved.
+    std::uint64_t treeVersion() const;
     bool activeInHierarchy() const;
     void setActive(bool active);
     bool isPendingDestroy() const { return pendingDestroy_; }
@@ -119,6 +124,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    std::uint64_t treeVersion_ = 0;  // kept on roots
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -32,7 +32,6 @@ using bullet::fromBt;
 using bullet::toBt;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kMaxRayDistance = 1e5f;
 constexpr float kSmallestMass = 1e-3f;
 // Bullet's defaults would put slowly rolling bodies to sleep.
 constexpr float kSleepSpeed = 0.05f;
@@ -89,13 +88,6 @@ btVector3 freeAxes(bool x, bool y, bool z) { return {x ? 0.0f : 1.0f, y ? 0.0f :
 BodySettings settingsOf(const Rigidbody& body) {
     const float mass = std::isfinite(body.mass) ? std::fmax(body.mass, kSmallestMass) : kSmallestMass;
     return {mass, body.drag, body.angularDrag, body.useGravity, body.isKinematic, body.centerOfMass, body.constraints};
-}
-
-// A ray's unit direction and length, or nothing for a degenerate ray.
-std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance) {
-    const Vector3 unit = normalized(direction);
-    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return std::nullopt;
-    return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
 }
 
 template <class T>

@@ -73,6 +73,7 @@ private:
     friend class Rigidbody;
     friend class Wheel;
     friend class WheelSolver;
+    friend class RayNeighbourhood;
 
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);

@@ -1,6 +1,7 @@
 #include "engine/physics/RayCollector.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 
@@ -14,7 +15,14 @@ namespace {
 const PhysicsProxy* proxyOf(const btCollisionObject* object) {
     return static_cast<const PhysicsProxy*>(object->getUserPointer());
 }
+constexpr float kMaxRayDistance = 1e5f;
 }  // namespace
+
+std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance) {
+    const Vector3 unit = normalized(direction);
+    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return std::nullopt;
+    return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
+}
 
 RayCollector::RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers,
                            bool nearestOnly, const Rigidbody* ignore)

@@ -2,6 +2,7 @@
 // Gathers the hits of one ray through the Bullet world, filtered by layer mask and trigger rule,
 // per collider (the colliders of a body's compound may sit on different layers).
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -12,6 +13,9 @@
 namespace engine {
 
 class Rigidbody;
+
+// A ray's unit direction and length (at most 100 km), or nothing for a degenerate ray.
+std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance);
 
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:

@@ -14,7 +14,9 @@ bool catchesPointer(const SceneObject& object) {
 
 void UiScene::relayout(Vector2 screen) {
     screen_ = screen;
+    if (!inputs_.changedSince(scene_, screen)) return;
     elements_ = layoutCanvases(scene_, screen, true);
+    inputs_.capture(scene_, screen, elements_);
 }
 
 void UiScene::update(const Input& input, float dt) {

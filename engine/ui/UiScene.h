@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneService.h"
 #include "engine/input/Input.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/MenuNavigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiLayout.h"
@@ -21,7 +22,8 @@ public:
     explicit UiScene(Scene& scene) : scene_(scene) {}
 
     void update(const Input& input, float unscaledDeltaTime);
-    // Lays the canvases out again for this window size (update does it first thing).
+    // Lays the canvases out again for this window size (update does it first thing), unless nothing
+    // the layout read has changed since the last one.
     void relayout(Vector2 screenPixels);
 
     const std::vector<UiElement>& elements() const { return elements_; }
@@ -41,6 +43,7 @@ private:
     Scene& scene_;
     Vector2 screen_{1280, 720};
     std::vector<UiElement> elements_;
+    LayoutInputs inputs_;
     PointerRouter router_;
     MenuNavigator navigator_;
     Ref<Selectable> selected_;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/race/Vel_AIDetection.h"
 
 LANEWAY_COMPONENT(Sensor) {
     t.field("updateInterval", &Sensor::updateInterval);
@@ -30,9 +31,12 @@ void Sensor::onUpdate() {
 
 void Sensor::cast() {
     pos = transform().position();
+    std::optional<std::optional<engine::RaycastHit>> near;
+    if (Vel_AIDetection* owner = sensing.get()) near = owner->neighbourhood().raycast(pos, transform().forward(), sensorLength);
     // Triggers (waypoints, other cars' front boxes) are not obstacles.
-    auto hit = scene().service<engine::PhysicsWorld>().raycast(pos, transform().forward(), sensorLength, detectMask,
-                                                               engine::QueryTriggers::Ignore);
+    auto hit = near ? *near
+                    : scene().service<engine::PhysicsWorld>().raycast(pos, transform().forward(), sensorLength, detectMask,
+                                                                      engine::QueryTriggers::Ignore);
     sensorHit = hit.has_value();
     sensorHitDistance = hit ? hit->distance : 0;
     sensorHitTag = hit ? hit->tag() : std::string();

@@ -5,8 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+
+class Vel_AIDetection;
 
 class Sensor : public engine::Component {
 public:
@@ -23,6 +26,9 @@ public:
     bool showDebugs = false;
     engine::Vector3 pos;
     float timeleft = 0;
+
+    // The obstacle sensing this sensor belongs to, which gathers what its rays may hit once a frame.
+    engine::Ref<Vel_AIDetection> sensing;
 
     void onUpdate() override;
 

@@ -1,6 +1,12 @@
 #include "game/race/Vel_AIDetection.h"
 
+#include <cmath>
+
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/race/Sensor.h"
 
 LANEWAY_COMPONENT(Vel_AIDetection) {
     t.field("updateInterval", &Vel_AIDetection::updateInterval);
@@ -50,6 +56,7 @@ void Vel_AIDetection::handDownSettings() {
         s->showDebugs = showDebug;                  \
         s->detectMask = detectMask;                 \
         s->sensorLength = sensorLength.name;        \
+        s->sensing = this;                          \
     }
     LANEWAY_RACE_SENSORS(HAND_DOWN)
 #undef HAND_DOWN
@@ -65,4 +72,27 @@ void Vel_AIDetection::gatherResults() {
     }
     LANEWAY_RACE_SENSORS(GATHER)
 #undef GATHER
+}
+
+const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
+    const long frame = static_cast<long>(time().frameCount());
+    if (frame == gatheredFrame_) return neighbourhood_;
+    gatheredFrame_ = frame;
+    engine::Vector3 low{1e30f, 1e30f, 1e30f};
+    engine::Vector3 high = -low;
+    auto include = [&](engine::Vector3 p) {
+        low = engine::Vector3{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
+        high = engine::Vector3{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
+    };
+#define SPAN(name)                                                                              \
+    if (const Sensor* s = sensors.name.get(); s && s->isActiveAndEnabled()) {                  \
+        include(s->transform().position());                                                     \
+        include(s->transform().position() + s->transform().forward() * s->sensorLength);        \
+    }
+    LANEWAY_RACE_SENSORS(SPAN)
+#undef SPAN
+    constexpr float kMargin = 0.01f;  // rounding in the rays' end points stays inside
+    neighbourhood_.gather(scene().service<engine::PhysicsWorld>(), low - engine::Vector3{kMargin, kMargin, kMargin},
+                          high + engine::Vector3{kMargin, kMargin, kMargin}, detectMask, engine::QueryTriggers::Ignore);
+    return neighbourhood_;
 }

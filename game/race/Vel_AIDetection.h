@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/RayNeighbourhood.h"
 #include "game/persistence/RaceData.h"
 #include "game/race/SensorTables.h"
 
@@ -30,8 +31,15 @@ public:
     void onEnable() override;
     void onUpdate() override;
 
+    // What the enabled sensors' rays may hit, gathered at the first call in a frame; the sensors cast
+    // against it (one broadphase query per car instead of one per ray).
+    const engine::RayNeighbourhood& neighbourhood();
+
 private:
     void matchSensorSwitch();
     void handDownSettings();
     void gatherResults();
+
+    engine::RayNeighbourhood neighbourhood_;
+    long gatheredFrame_ = -1;
 };

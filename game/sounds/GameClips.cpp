@@ -33,8 +33,13 @@ void registerEngineLoops() {
     };
     for (const auto& [name, synthesiser] : effects) engine::registerClipSynthesiser(name, synthesiser);
     registerEngineLoops();
-    for (const engine::SongPlan& plan : musicTracks())
+    for (const engine::SongPlan& plan : musicTracks()) {
         engine::registerClipSynthesiser(plan.name, [&plan] { return engine::composeSong(plan); });
+        // Songs are long: a player gets one of the right length at once and its samples later.
+        engine::registerClipPlan(plan.name, [&plan] {
+            return std::make_shared<engine::AudioClip>(plan.name, engine::kMusicSampleRate, 2, engine::songFrames(plan));
+        });
+    }
     return true;
 }();
 

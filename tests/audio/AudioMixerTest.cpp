@@ -85,5 +85,46 @@ TEST(AudioMixerTest, GainChangesGlideInsteadOfJumping) {
     EXPECT_NEAR(out.back(), 0.5f, 1e-4f);
 }
 
+// Keeping time by arithmetic must agree with mixing: the same voices alive at the same positions.
+TEST(AudioMixerTest, AdvancingByArithmeticMatchesMixing) {
+    struct Case {
+        const char* what;
+        VoiceParameters parameters;
+        double startSeconds;
+        bool stopAfterFirstStep;
+    };
+    const Case cases[] = {
+        {"one-shot that ends", {1, 1, 1, false, false}, 0.2, false},
+        {"loop that wraps", {0.5f, 0.8f, 1, true, false}, 0.9, false},
+        {"pitched up", {1, 1, 1.7f, false, false}, 0, false},
+        {"paused", {1, 1, 1, false, true}, 0.1, false},
+        {"stopped: fades out", {1, 1, 1, true, false}, 0, true},
+    };
+    auto tone = registerTone("test/arithmetic", 0.5f, 220, 0.5f, 22050);
+    std::vector<float> out(2 * 1024);
+    for (const Case& c : cases) {
+        AudioMixer arithmetic, mixing;
+        mixing.setMixWhileAdvancing(true);
+        const auto a = arithmetic.start(tone, c.startSeconds, c.parameters);
+        const auto m = mixing.start(tone, c.startSeconds, c.parameters);
+        for (int step = 0; step < 40; ++step) {
+            arithmetic.advance(1.0 / 60);
+            mixing.advance(1.0 / 60);
+            if (step == 0 && c.stopAfterFirstStep) {
+                arithmetic.stop(a);
+                mixing.stop(m);
+            }
+            ASSERT_EQ(arithmetic.isActive(a), mixing.isActive(m)) << c.what << " step " << step;
+            ASSERT_NEAR(arithmetic.position(a), mixing.position(m), 1e-6) << c.what << " step " << step;
+            ASSERT_EQ(arithmetic.activeVoiceCount(), mixing.activeVoiceCount()) << c.what;
+        }
+        // A fading voice leaves the mix in both, so a later render sounds the same.
+        arithmetic.render(out.data(), 1024);
+        std::vector<float> heard = out;
+        mixing.render(out.data(), 1024);
+        EXPECT_NEAR(rms(heard), rms(out), 1e-3f) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -8,11 +8,14 @@
 
 #include "ClipAnalysis.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/CachedClips.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/sounds/EngineSounds.h"
 #include "game/sounds/MusicTracks.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "../prefs/ScratchDirectory.h"
 
 namespace engine::test {
 using namespace sounds;
@@ -92,7 +95,7 @@ TEST(ClipLibraryTest, EverySoundIsAudibleInsideFullScaleAndClickFree) {
 TEST(ClipLibraryTest, SynthesisIsDeterministic) {
     for (const char* name : {"Engine Sport Low Accel", "Rain", "Thunder"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(synthesiseClip(name)->samples(), synthesiseClip(name)->samples());
+        EXPECT_TRUE(std::ranges::equal(synthesiseClip(name)->samples(), synthesiseClip(name)->samples()));
     }
 }
 
@@ -160,6 +163,66 @@ TEST(ClipExportTest, WavFilesAndStatisticsForListening) {
                    << seamJumpRatio(left) << "\n";
     }
     EXPECT_TRUE(statistics.good());
+}
+
+// A clip read back from the cache is the clip that was written; a damaged file is refused, removed and
+// made again by the loader, and a write leaves no half file behind.
+TEST(ClipCacheTest, ReadsBackWhatItWroteAndRefusesDamagedFiles) {
+    LogCapture quiet;
+    const ClipCache cache(laneway::testing::scratchDirectory());
+    const auto horn = synthesiseClip("Horn");
+    ASSERT_TRUE(cache.write(*horn));
+    const auto read = cache.read("Horn");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->frames(), horn->frames());
+    EXPECT_EQ(read->sampleRate(), horn->sampleRate());
+    EXPECT_TRUE(std::ranges::equal(read->samples(), horn->samples()));
+    EXPECT_EQ(cache.read("Gear Click"), nullptr) << "never written";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache.directory()), {}), 1) << "no temporary left";
+
+    struct Damage {
+        const char* what;
+        void (*apply)(const std::filesystem::path&);
+    };
+    const Damage damages[] = {
+        {"a flipped sample", [](const std::filesystem::path& f) {
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(static_cast<std::streamoff>(std::filesystem::file_size(f) - 3));
+             io.put('\x5a');
+         }},
+        {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+        {"not a clip", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << "hello"; }},
+        {"empty", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }},
+    };
+    for (const Damage& damage : damages) {
+        ASSERT_TRUE(cache.write(*horn));
+        damage.apply(cache.fileFor("Horn"));
+        EXPECT_EQ(cache.read("Horn"), nullptr) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(cache.fileFor("Horn"))) << damage.what;
+    }
+
+    // Through the loader: the damaged entry is rebuilt and stored again.
+    CachedClips::instance().useDirectory(cache.directory());
+    ASSERT_TRUE(cache.write(*horn));
+    damages[0].apply(cache.fileFor("Horn"));
+    const auto rebuilt = resources().find<AudioClip>("Horn");
+    ASSERT_TRUE(rebuilt);
+    EXPECT_TRUE(std::ranges::equal(rebuilt->samples(), horn->samples()));
+    EXPECT_TRUE(cache.read("Horn"));
+    CachedClips::instance().useDirectory(ClipCache::defaultDirectory());
+}
+
+// A song is handed out at once, at its full length, and gets its samples from the worker.
+TEST(ClipCacheTest, SongsArriveAtTheirFullLengthAndGetTheirSamplesLater) {
+    CachedClips::instance().useDirectory(laneway::testing::scratchDirectory());
+    const auto song = resources().find<AudioClip>("Music 2");
+    ASSERT_TRUE(song);
+    EXPECT_GT(song->length(), 60.0f);
+    CachedClips::instance().finishPending();
+    ASSERT_TRUE(song->ready());
+    EXPECT_EQ(song->samples().size(), static_cast<std::size_t>(song->frames()) * 2);
+    EXPECT_TRUE(std::filesystem::exists(ClipCache(*CachedClips::instance().directory()).fileFor("Music 2")));
+    CachedClips::instance().useDirectory(ClipCache::defaultDirectory());
 }
 
 }  // namespace

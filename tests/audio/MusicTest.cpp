@@ -35,6 +35,7 @@ TEST_P(MusicTrackTest, IsALongPleasantStereoSongThatBuildsAndBreathes) {
     EXPECT_EQ(clip->name(), plan.name);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_GE(clip->length(), 60.0f);
+    EXPECT_EQ(clip->frames(), songFrames(plan)) << "the length known beforehand";
 
     const std::vector<float> left = channelOf(*clip, 0), right = channelOf(*clip, 1);
     EXPECT_LT(std::max(peakOf(left), peakOf(right)), 1.0f);

@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/RayNeighbourhood.h"
 
 namespace engine::test {
 namespace {
@@ -36,6 +37,31 @@ TEST_F(RaycastTest, NearestHitHasPointNormalDistanceAndCollider) {
     EXPECT_EQ(hit->tag(), "Obstacle");
     EXPECT_EQ(hit->layerName(), "Wall");
     EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+// Rays cast among colliders gathered once around a region answer as the world's own ray test does, and
+// a ray leaving the region is handed back to the world.
+TEST_F(RaycastTest, RaysAmongGatheredCollidersMatchTheWorld) {
+    RayNeighbourhood near;
+    near.gather(world(), {-3, -1, -1}, {3, 4, 12}, LayerMask::all(), QueryTriggers::Ignore);
+    const std::pair<Vector3, Vector3> rays[] = {
+        {kEye, {0, 0, 1}}, {kEye, {0, -1, 1}}, {kEye, {1, 0, 0}}, {{2, 2, 1}, {-0.2f, 0.1f, 1}}, {kEye, {0, 1, 0}}};
+    for (const auto& [origin, direction] : rays) {
+        const auto expected = world().raycast(origin, direction, 2.5f, LayerMask::all(), QueryTriggers::Ignore);
+        const auto found = near.raycast(origin, direction, 2.5f);
+        ASSERT_TRUE(found);
+        ASSERT_EQ(found->has_value(), expected.has_value());
+        if (!expected) continue;
+        EXPECT_EQ(&(*found)->object(), &expected->object());
+        EXPECT_FLOAT_EQ((*found)->distance, expected->distance);
+    }
+    for (float length : {9.0f, 11.0f}) {
+        const auto expected = world().raycast(kEye, {0, 0, 1}, length, LayerMask::all(), QueryTriggers::Ignore);
+        const auto found = near.raycast(kEye, {0, 0, 1}, length);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->has_value(), expected.has_value()) << length;
+    }
+    EXPECT_FALSE(near.raycast(kEye, {0, 0, 1}, 20)) << "leaves the region";
 }
 
 struct MaskCase {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../prefs/ScratchDirectory.h"
+#include "engine/audio/CachedClips.h"
+#include "engine/audio/SceneAudio.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -179,5 +182,60 @@ TEST_P(WholeRaceTest, EveryCarFinishesRacingTheOthersAndTheFinishPaysAndStores) 
 
 INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2", "Race3"),
                          [](const auto& info) { return std::string(info.param); });
+
+// How a short race ends: every racer's place and the race clock at each of its lap ends.
+struct Outcome {
+    std::vector<int> places;
+    std::vector<std::vector<float>> lapEnds;
+    bool operator==(const Outcome&) const = default;
+};
+
+// A 3-car, 1-lap race at the headless game's 1/60 s frames, with the sound mixed while advancing or not.
+Outcome shortRace(bool mixWhileAdvancing) {
+    engine::LogCapture quiet;
+    engine::Engine engine(77);
+    static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
+    catalog.install(engine);
+    engine::installPreferences(nullptr);
+    engine::preferences().setInt("TedadCar", 3);
+    engine::preferences().setInt("TedadDor", 1);
+    engine::preferences().setInt("SateGame", kDifficulty);
+    Pax_Preferences::SetRaceNumber(0);
+    EXPECT_TRUE(engine.loadSceneNow("Race1"));
+    engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(mixWhileAdvancing);
+    engine.runFrame(1.0f / 60);
+    auto* manager = engine.scene().findComponent<Vel_SceneManager>();
+    manager->LetComputerDrivePlayer();
+    Outcome outcome;
+    outcome.lapEnds.resize(manager->racerInfo.size());
+    for (int frame = 0; frame < 240 * 60; ++frame) {
+        engine.runFrame(1.0f / 60);
+        bool all = manager->startedRace;
+        for (std::size_t k = 0; k < manager->racerInfo.size(); ++k) {
+            const RacerInfo& racer = manager->racerInfo[k];
+            if (racer.finishedRace && outcome.lapEnds[k].empty()) outcome.lapEnds[k].push_back(manager->gameTime);
+            all = all && racer.finishedRace;
+        }
+        if (all) break;
+    }
+    for (const RacerInfo& racer : manager->racerInfo) outcome.places.push_back(racer.finishedRace ? racer.finalStanding : 0);
+    engine::installPreferences(nullptr);
+    return outcome;
+}
+
+// Keeping the sound's time by arithmetic, and reading clips from the cache, change nothing in a race.
+TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffAndTheClipCacheColdOrWarm) {
+    engine::CachedClips& clips = engine::CachedClips::instance();
+    clips.useDirectory(laneway::testing::scratchDirectory());
+    const Outcome coldWithoutMix = shortRace(false);
+    ASSERT_EQ(coldWithoutMix.places.size(), 3u);
+    for (int place : coldWithoutMix.places) EXPECT_GT(place, 0) << "every car finishes";
+    clips.finishPending();
+    clips.useDirectory(clips.directory());  // forgets the loaded clips: the next race reads the cache
+    EXPECT_EQ(shortRace(true), coldWithoutMix) << "warm cache, sound mixed";
+    clips.useDirectory(clips.directory());
+    EXPECT_EQ(shortRace(false), coldWithoutMix) << "warm cache, time by arithmetic";
+    clips.useDirectory(engine::ClipCache::defaultDirectory());
+}
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "engine/audio/ClipCache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "engine/audio/MappedFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[8] = {'L', 'W', 'C', 'L', 'I', 'P', '\r', '\n'};
+constexpr std::size_t kCheckChunk = 1 << 20;  // bytes checked before their pages are let go
+
+struct FileHeader {
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t sampleRate;
+    std::uint32_t channels;
+    std::uint32_t frames;
+    std::uint64_t key;
+    std::uint64_t checksum;
+    std::uint32_t nameBytes;
+    std::uint32_t reserved;
+};
+
+std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::uint64_t keyOf(const std::string& clipName) {
+    const std::string text = std::to_string(ClipCache::kSynthesisVersion) + '\0' + clipName;
+    return fnv1a(text.data(), text.size());
+}
+
+// Eight bytes at a time, so checking a song's megabytes costs little next to reading them.
+std::uint64_t checksumStep(std::uint64_t hash, const std::byte* data, std::size_t size) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+        hash ^= hash >> 29;
+    }
+    return fnv1a(data + i, size - i, hash);
+}
+
+std::size_t samplesOffset(std::size_t nameBytes) { return (sizeof(FileHeader) + nameBytes + 15) / 16 * 16; }
+
+void reportOnce(const std::string& message) {
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true)) log::warning(message);
+}
+
+}  // namespace
+
+ClipCache::ClipCache(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+std::optional<std::filesystem::path> ClipCache::defaultDirectory() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "laneway";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "laneway";
+    return std::nullopt;
+}
+
+std::filesystem::path ClipCache::fileFor(const std::string& clipName) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(keyOf(clipName)));
+    return directory_ / name;
+}
+
+std::shared_ptr<AudioClip> ClipCache::read(const std::string& clipName) const {
+    const std::filesystem::path path = fileFor(clipName);
+    auto damaged = [&](const char* why) -> std::shared_ptr<AudioClip> {
+        log::warning("clip cache: \"" + path.string() + "\" (" + clipName + ") " + why + "; making it again");
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return nullptr;
+    };
+    std::shared_ptr<MappedFile> file = MappedFile::open(path);
+    std::error_code error;
+    if (!file) return std::filesystem::exists(path, error) ? damaged("cannot be read") : nullptr;
+    const std::span<const std::byte> bytes = file->bytes();
+    FileHeader header{};
+    if (bytes.size() < sizeof header) return damaged("is too short");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return damaged("is not a clip file");
+    if (header.version != kSynthesisVersion || header.key != keyOf(clipName)) return damaged("belongs to another clip");
+    const std::size_t offset = samplesOffset(header.nameBytes);
+    const std::size_t sampleBytes = std::size_t{header.frames} * header.channels * sizeof(float);
+    if (header.frames == 0 || (header.channels != 1 && header.channels != 2) || bytes.size() != offset + sampleBytes)
+        return damaged("has the wrong size");
+    if (std::string_view(reinterpret_cast<const char*>(bytes.data() + sizeof header), header.nameBytes) != clipName)
+        return damaged("belongs to another clip");
+    std::uint64_t checksum = 14695981039346656037ull;
+    for (std::size_t at = 0; at < sampleBytes; at += kCheckChunk) {
+        const std::size_t length = std::min(kCheckChunk, sampleBytes - at);
+        checksum = checksumStep(checksum, bytes.data() + offset + at, length);
+        file->release(offset + at, length);
+    }
+    if (checksum != header.checksum) return damaged("fails its checksum");
+    const auto* samples = reinterpret_cast<const float*>(bytes.data() + offset);
+    try {
+        return std::make_shared<AudioClip>(clipName, static_cast<int>(header.sampleRate), static_cast<int>(header.channels),
+                                           std::span<const float>(samples, sampleBytes / sizeof(float)), file);
+    } catch (const std::invalid_argument&) {
+        return damaged("has an impossible shape");
+    }
+}
+
+bool ClipCache::write(const AudioClip& clip) const {
+    const std::span<const float> samples = clip.samples();
+    if (samples.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    const std::filesystem::path path = fileFor(clip.name());
+    static std::atomic<unsigned> writes{0};
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+    FileHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kSynthesisVersion;
+    header.sampleRate = static_cast<std::uint32_t>(clip.sampleRate());
+    header.channels = static_cast<std::uint32_t>(clip.channels());
+    header.frames = static_cast<std::uint32_t>(clip.frames());
+    header.key = keyOf(clip.name());
+    header.nameBytes = static_cast<std::uint32_t>(clip.name().size());
+    const auto* sampleBytes = reinterpret_cast<const std::byte*>(samples.data());
+    header.checksum = checksumStep(14695981039346656037ull, sampleBytes, samples.size_bytes());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(clip.name().data(), static_cast<std::streamsize>(clip.name().size()));
+        const std::string padding(samplesOffset(clip.name().size()) - sizeof header - clip.name().size(), '\0');
+        out.write(padding.data(), static_cast<std::streamsize>(padding.size()));
+        out.write(reinterpret_cast<const char*>(sampleBytes), static_cast<std::streamsize>(samples.size_bytes()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            reportOnce("clip cache: cannot write in \"" + directory_.string() + "\"; clips are made again in every run");
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        reportOnce("clip cache: cannot write in \"" + directory_.string() + "\"; clips are made again in every run");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Many short rays in one small region (a car's obstacle sensors): the colliders whose bounds touch the
+// region are gathered from the broadphase once, and each ray is then cast against those alone, with
+// the same answer as PhysicsWorld::raycast for any ray inside the region.
+#include <optional>
+#include <vector>
+
+#include <LinearMath/btAlignedObjectArray.h>
+#include <LinearMath/btVector3.h>
+
+#include "engine/core/Layers.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+struct btDbvtNode;
+
+namespace engine {
+
+class PhysicsWorld;
+
+class RayNeighbourhood {
+public:
+    // Gathers around the box from `low` to `high`, against colliders on mask's layers.
+    void gather(PhysicsWorld& world, Vector3 low, Vector3 high, LayerMask mask, QueryTriggers triggers);
+    // The nearest hit along a ray that stays inside the gathered box; nothing when the ray leaves it
+    // (the caller then asks the world).
+    std::optional<std::optional<RaycastHit>> raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
+
+private:
+    struct Candidate {
+        const btCollisionObject* object;
+        btVector3 low, high;
+    };
+    std::vector<Candidate> candidates_;
+    btAlignedObjectArray<const btDbvtNode*> traversal_;
+    btVector3 low_, high_;
+    LayerMask mask_;
+    QueryTriggers triggers_ = QueryTriggers::Hit;
+    bool gathered_ = false;
+};
+
+}  // namespace engine
