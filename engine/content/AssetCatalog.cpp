@@ -22,9 +22,11 @@ std::uint64_t& installCount() {
 
 void requireKeys(const Json& document, const std::string& file, std::initializer_list<const char*> allowed) {
     if (!document.is_object()) throw ContentError(file + ": the document must be a JSON object");
-    for (const auto& [key, _] : document.items())
+    for (const auto& item : document.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             throw ContentError(file + ": unknown document key \"" + key + "\"");
+    }
 }
 
 std::vector<std::pair<int, int>> readIgnoredCollisions(const Json& collisions, const std::string& file) {

@@ -100,10 +100,14 @@ SceneObject& Scene::copyTree(const SceneObject& original, SceneObject* parent, C
 }
 
 void Scene::copyComponents(const CloneMap& map) {
-    for (auto [original, clone] : map.components)
+    for (const auto& pair : map.components) {
+        // Plain variables, not structured bindings: clang 14 cannot capture those in a lambda.
+        const Component* original = pair.first;
+        Component* clone = pair.second;
         original->typeInfo().forEachField([&](const FieldInfo& field) {
             if (field.copy) field.copy(erased(*original), erased(*clone), map);
         });
+    }
 }
 
 SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent) {

@@ -97,7 +97,8 @@ std::vector<PreferenceEntry> preferencesFromJson(const std::string& text) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Numbers beyond a double's range come as out_of_range, not as a parse error.
         reject("document", std::string("is not valid JSON (") + error.what() + ")");
     }
     checkHeader(document);
