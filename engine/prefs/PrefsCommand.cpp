@@ -47,15 +47,6 @@ std::string listedText(const PreferenceValue& value) {
     return text ? quotedText(*text) : plainText(value);
 }
 
-// What export writes: texts that are not UTF-8 are written escaped, the rest exactly.
-std::vector<PreferenceEntry> exportable(std::vector<PreferenceEntry> entries) {
-    for (auto& entry : entries) {
-        entry.key = escapeInvalidUtf8(entry.key);
-        if (auto* text = std::get_if<std::string>(&entry.value)) *text = escapeInvalidUtf8(*text);
-    }
-    return entries;
-}
-
 int refuseInvalidKey(const std::string& key, Session& session) {
     session.err << "laneway prefs: the key " << quotedText(key) << " is not valid UTF-8\n" << usage;
     return usageError;
@@ -100,7 +91,7 @@ int set(const std::vector<std::string>& args, Session& session) {
 
 int exportTo(const std::vector<std::string>& args, Session& session) {
     std::ofstream file(args[1], std::ios::binary | std::ios::trunc);
-    file << preferencesToJson(exportable(session.store.keys()));
+    file << preferencesToJson(session.store.keys());
     file.close();
     if (file) return done;
     session.err << "laneway prefs: cannot write " << args[1] << '\n';
