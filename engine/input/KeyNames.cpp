@@ -56,7 +56,8 @@ bool isKnownKeyName(std::string_view name) {
         // Scancode names need no initialised video system, unlike the keymap.
         for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
             const char* text = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
-            if (text && *text) names.insert(canonicalKeyName(text));
+            // "-" squeezes to nothing, and nothing names no key.
+            if (text && !canonicalKeyName(text).empty()) names.insert(canonicalKeyName(text));
         }
         for (int button = 0; button < 5; ++button) names.insert(mouseButtonKeyName(button));
         for (int button = 0; button < 20; ++button) names.insert(joystickButtonKeyName(button));
