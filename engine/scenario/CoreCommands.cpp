@@ -141,7 +141,7 @@ ScenarioOutcome expectFieldCommand(ScenarioContext& c, const Args& a) {
 // Text that reads as a number is a number: beyond the range of a float it can only be a mistake.
 bool looksNumeric(const std::string& text) {
     double ignored = 0;
-    const char* begin = text.data() + (!text.empty() && text[0] == '+');
+    const char* begin = text.data() + (text.size() > 1 && text[0] == '+' && text[1] != '-');
     const auto [end, error] = std::from_chars(begin, text.data() + text.size(), ignored);
     return end == text.data() + text.size() && (error == std::errc() || error == std::errc::result_out_of_range);
 }

@@ -21,7 +21,7 @@ std::optional<std::size_t> parseIndex(const std::string& digits) {
 std::optional<double> finiteNumber(const std::string& text) {
     double value = 0;
     const char* begin = text.data();
-    if (!text.empty() && *begin == '+') ++begin;  // from_chars takes no plus sign
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') ++begin;  // from_chars takes no plus sign
     const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
