@@ -3,12 +3,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [LIST]: the packages of LIST (default scripts/packages.txt), one a line.
 install_missing_packages() {
+  local list=${1:-$root/scripts/packages.txt}
   local missing=()
   while read -r pkg; do
     [[ -z $pkg ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
-  done <"$root/scripts/packages.txt"
+  done <"$list"
   ((${#missing[@]})) || return 0
   echo "laneway: installing ${missing[*]}" >&2
   local apt=(apt-get)

@@ -58,7 +58,7 @@ AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) 
     indexFolder(root_ / "scenes", scenes_);
     indexFolder(root_ / "templates", templates_);
     try {
-        loadSceneAliases();
+        readingContent((root_ / "scene-aliases.json").string(), [this] { loadSceneAliases(); });
     } catch (const ContentError& e) {
         log::error(e.what());
     }
@@ -119,6 +119,7 @@ void AssetCatalog::loadLayers() {
     Json document = readJsonFile(file);
     requireKeys(document, file.string(), {"layers", "collisions"});
     const Json layers = document.value("layers", Json::object());
+    if (!layers.is_object()) throw ContentError(file.string() + ": \"layers\" must map layer numbers to names");
     for (const auto& [index, name] : layers.items()) {
         int layer = -1;
         try {
@@ -139,6 +140,7 @@ void AssetCatalog::loadSceneAliases() {
     requireKeys(document, file.string(), {"aliases"});
     std::map<std::string, std::string> aliases;
     const Json entries = document.value("aliases", Json::object());
+    if (!entries.is_object()) throw ContentError(file.string() + ": \"aliases\" must map names to scenes");
     for (const auto& [alias, target] : entries.items()) {
         if (!target.is_string() || !scenes_.count(target.get<std::string>()))
             throw ContentError(file.string() + ": alias \"" + alias + "\" must name a scene of the build");
@@ -152,7 +154,7 @@ void AssetCatalog::install(Engine& engine) {
     installedCatalog() = this;
     ++installCount();
     try {
-        loadLayers();
+        readingContent((root_ / "layers.json").string(), [this] { loadLayers(); });
     } catch (const ContentError& e) {
         log::error(e.what());
     }
@@ -176,23 +178,28 @@ void AssetCatalog::install(Engine& engine) {
 }
 
 std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplate(const std::string& name) const {
-    auto path = templatePath(name);
+    const auto path = templatePath(name);
     if (!path) throw ContentError("no template file named \"" + name + "\"");
+    return readingContent(path->string(), [&] { return buildTemplateFile(name, *path); });
+}
+
+std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplateFile(const std::string& name,
+                                                                const std::filesystem::path& file) const {
     if (std::find(templatesLoading_.begin(), templatesLoading_.end(), name) != templatesLoading_.end())
-        throw ContentError(path->string() + ": the template contains itself");
+        throw ContentError(file.string() + ": the template contains itself");
     templatesLoading_.push_back(name);
     struct Done {
         std::vector<std::string>& loading;
         ~Done() { loading.pop_back(); }
     } done{templatesLoading_};
 
-    Json document = readJsonFile(*path);
-    requireKeys(document, path->string(), {"template", "object"});
-    if (document.value("template", std::string()) != name)
-        throw ContentError(path->string() + ": \"template\" must be \"" + name + "\" like the file name");
-    if (!document.contains("object")) throw ContentError(path->string() + ": missing \"object\"");
+    Json document = readJsonFile(file);
+    requireKeys(document, file.string(), {"template", "object"});
+    if (documentText(document, "template", file.string()) != name)
+        throw ContentError(file.string() + ": \"template\" must be \"" + name + "\" like the file name");
+    if (!document.contains("object")) throw ContentError(file.string() + ": missing \"object\"");
     auto prototypes = std::make_unique<Scene>(nullptr, "template " + name);
-    DocumentBuilder builder(*prototypes, path->string());
+    DocumentBuilder builder(*prototypes, file.string());
     SceneObject& root = builder.buildObject(document["object"]);
     builder.resolveReferences();
     return std::make_shared<ObjectTemplate>(name, std::move(prototypes), root);
@@ -201,27 +208,37 @@ std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplate(const std::string& n
 std::unique_ptr<Scene> AssetCatalog::buildScene(Engine& engine, const std::string& requested) const {
     // An alias loads the scene it names, under that scene's own name.
     const std::string& name = resolveSceneName(requested);
-    auto path = scenePath(name);
+    const auto path = scenePath(name);
     if (!path) throw ContentError("there is no scene named \"" + name + "\"");
-    Json document = readJsonFile(*path);
-    requireKeys(document, path->string(), {"scene", "generators", "objects"});
-    if (document.value("scene", std::string()) != name)
-        throw ContentError(path->string() + ": \"scene\" must be \"" + name + "\" like the file name");
+    return readingContent(path->string(), [&] { return buildSceneFile(engine, name, *path); });
+}
+
+std::unique_ptr<Scene> AssetCatalog::buildSceneFile(Engine& engine, const std::string& name,
+                                                    const std::filesystem::path& file) const {
+    Json document = readJsonFile(file);
+    requireKeys(document, file.string(), {"scene", "generators", "objects"});
+    if (documentText(document, "scene", file.string()) != name)
+        throw ContentError(file.string() + ": \"scene\" must be \"" + name + "\" like the file name");
 
     auto scene = std::make_unique<Scene>(&engine, name);
     scene->setDormant();
-    DocumentBuilder builder(*scene, path->string());
+    DocumentBuilder builder(*scene, file.string());
     const Json& objects = document.value("objects", Json::array());
-    if (!objects.is_array()) throw ContentError(path->string() + ": \"objects\" must be a list");
+    if (!objects.is_array()) throw ContentError(file.string() + ": \"objects\" must be a list");
     for (const auto& object : objects) builder.buildObject(object);
-    for (const auto& g : document.value("generators", Json::array())) {
+    const Json generators = document.value("generators", Json::array());
+    if (!generators.is_array()) throw ContentError(file.string() + ": \"generators\" must be a list");
+    for (const auto& g : generators) {
         if (!g.is_object() || !g.contains("name") || !g["name"].is_string())
-            throw ContentError(path->string() + ": every generator needs a \"name\"");
-        const Generator* generator = findGenerator(g["name"].get<std::string>());
-        if (!generator) throw ContentError(path->string() + ": unknown generator \"" + g["name"].get<std::string>() + "\"");
-        Json arguments = g.value("arguments", Json::object());
-        GeneratorContext context{*scene, builder, arguments, path->string()};
-        (*generator)(context);
+            throw ContentError(file.string() + ": every generator needs a \"name\"");
+        const std::string generatorName = g["name"].get<std::string>();
+        const Generator* generator = findGenerator(generatorName);
+        if (!generator) throw ContentError(file.string() + ": unknown generator \"" + generatorName + "\"");
+        const Json arguments = g.value("arguments", Json::object());
+        if (!arguments.is_object())
+            throw ContentError(file.string() + ": generator \"" + generatorName + "\": \"arguments\" must be an object");
+        GeneratorContext context{*scene, builder, arguments, file.string()};
+        readingContent(file.string() + ": generator \"" + generatorName + "\"", [&] { (*generator)(context); });
     }
     builder.resolveReferences();
     return scene;

@@ -53,6 +53,8 @@ public:
 
 private:
     void indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index);
+    std::unique_ptr<Scene> buildSceneFile(Engine& engine, const std::string& name, const std::filesystem::path& file) const;
+    std::shared_ptr<ObjectTemplate> buildTemplateFile(const std::string& name, const std::filesystem::path& file) const;
     void loadLayers();
     void loadSceneAliases();
 

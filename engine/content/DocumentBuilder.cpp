@@ -118,6 +118,7 @@ void DocumentBuilder::addComponent(SceneObject& object, const Json& d, const std
         context(path, "type").fail("unknown component type \"" + type->get<std::string>() + "\"");
     Component& component = object.addComponent(info->create());
     readComponentFields(component, d, path);
+    component.checkAuthored(context(path, info->name));
 }
 
 void DocumentBuilder::readComponentFields(Component& component, const Json& d, const std::string& path) {
@@ -152,6 +153,7 @@ void DocumentBuilder::applyOverrides(SceneObject& instance, const Json& override
         Json fields = o["fields"];
         if (!fields.is_object()) context(target->path(), "overrides").fail("\"fields\" must be an object");
         readComponentFields(*component, fields, target->path());
+        component->checkAuthored(context(target->path(), component->typeInfo().name));
     }
 }
 

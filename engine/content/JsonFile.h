@@ -6,7 +6,11 @@
 
 namespace engine {
 
-// Throws ContentError when the file is missing or is not valid JSON.
+// Deeper documents are refused (the deepest shipped one has 20 levels).
+constexpr int kMaxJsonDepth = 100;
+
+// Throws ContentError when the file is missing, is not valid JSON (numbers beyond a double's range
+// included) or is nested deeper than kMaxJsonDepth.
 Json readJsonFile(const std::filesystem::path& file);
 
 // Reads a registered data struct from a JSON object, checking every field.
@@ -17,5 +21,21 @@ void readStructFile(const std::filesystem::path& file, T& target) {
     context.file = file.string();
     FieldCodec<T>::read(document, target, context);
 }
+
+// Runs read, turning a JSON library error that escaped the checks (a value of an unexpected type deep
+// in a document) into the ContentError of the file.
+template <class Read>
+auto readingContent(const std::string& file, Read read) {
+    try {
+        return read();
+    } catch (const Json::exception& e) {
+        throw ContentError(file + ": " + e.what());
+    }
+}
+
+// The text at key of a document object, or fallback when the key is absent; fails naming the file
+// and the key when the value is not text.
+std::string documentText(const Json& document, const std::string& key, const std::string& file,
+                         const std::string& fallback = {});
 
 }  // namespace engine

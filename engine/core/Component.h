@@ -18,6 +18,7 @@ class Time;
 class Collider;
 struct Collision;
 struct TypeInfo;
+struct ReadContext;
 
 class Component : public Tracked {
 public:
@@ -55,6 +56,10 @@ public:
     // Stepwise routines, owned by this component; stopped when it is destroyed or its object deactivated.
     void startRoutine(Routine routine);
     void stopAllRoutines();
+
+    // Called by the content loader once the authored fields are read: fails the load (context.fail)
+    // on a value this component cannot work with. The context names the file, object and component.
+    virtual void checkAuthored(const ReadContext&) const {}
 
     // Callbacks. Created runs once when the object is first active; start once before the first update.
     virtual void onCreate() {}

@@ -1,7 +1,10 @@
 #include "engine/input/KeyNames.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <cctype>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -45,6 +48,22 @@ std::string canonicalKeyName(std::string_view name) {
     if (key.size() == 6 && key.starts_with("alpha") && std::isdigit(static_cast<unsigned char>(key[5])))
         return key.substr(5);
     return key;
+}
+
+bool isKnownKeyName(std::string_view name) {
+    static const std::set<std::string> known = [] {
+        std::set<std::string> names;
+        // Scancode names need no initialised video system, unlike the keymap.
+        for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+            const char* text = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+            // "-" squeezes to nothing, and nothing names no key.
+            if (text && !canonicalKeyName(text).empty()) names.insert(canonicalKeyName(text));
+        }
+        for (int button = 0; button < 5; ++button) names.insert(mouseButtonKeyName(button));
+        for (int button = 0; button < 20; ++button) names.insert(joystickButtonKeyName(button));
+        return names;
+    }();
+    return known.count(canonicalKeyName(name)) > 0;
 }
 
 std::string joystickButtonKeyName(int button) { return "joystickbutton" + std::to_string(button); }

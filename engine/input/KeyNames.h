@@ -10,6 +10,9 @@ namespace engine {
 // The one spelling a name is stored under ("left shift" and "LeftShift" both give "leftshift").
 std::string canonicalKeyName(std::string_view name);
 
+// A key the devices can report: any SDL key, "Mouse0"-"Mouse4", "JoystickButton0"-"JoystickButton19".
+bool isKnownKeyName(std::string_view name);
+
 std::string joystickButtonKeyName(int button);
 std::string mouseButtonKeyName(int button);
 

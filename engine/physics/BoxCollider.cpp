@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/AuthoredCheck.h"
 #include <algorithm>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -22,6 +23,10 @@ std::unique_ptr<btCollisionShape> BoxCollider::createShape(Vector3 scale) const 
     // Bullet keeps the margin inside the box; thin boxes need a thinner one.
     box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
     return box;
+}
+
+void BoxCollider::checkAuthored(const ReadContext& context) const {
+    requireAuthored(context, "size", isNonNegative(size), "every side must be 0 or more");
 }
 
 }  // namespace engine

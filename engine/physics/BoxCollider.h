@@ -8,6 +8,8 @@ class BoxCollider : public Collider {
 public:
     Vector3 size{1, 1, 1};
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
+    // No negative size.
+    void checkAuthored(const ReadContext& context) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/core/AuthoredCheck.h"
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -31,6 +32,11 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(Vector3 scale) co
     case CapsuleAxis::Y: break;
     }
     return std::make_unique<btCapsuleShape>(r, straight);
+}
+
+void CapsuleCollider::checkAuthored(const ReadContext& context) const {
+    requireAuthored(context, "radius", isNonNegative(radius), "the radius must be 0 or more");
+    requireAuthored(context, "height", isNonNegative(height), "the height must be 0 or more");
 }
 
 }  // namespace engine

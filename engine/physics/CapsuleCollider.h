@@ -12,6 +12,8 @@ public:
     float height = 2;
     CapsuleAxis direction = CapsuleAxis::Y;
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
+    // No negative radius or height.
+    void checkAuthored(const ReadContext& context) const override;
 };
 
 }  // namespace engine

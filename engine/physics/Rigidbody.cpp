@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/AuthoredCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
@@ -141,6 +142,13 @@ bool Rigidbody::isSleeping() const {
 
 void Rigidbody::wakeUp() {
     if (btRigidBody* body = liveBody()) body->activate(true);
+}
+
+void Rigidbody::checkAuthored(const ReadContext& context) const {
+    requireAuthored(context, "mass", isPositive(mass), "the mass must be above 0");
+    requireAuthored(context, "drag", isNonNegative(drag), "the drag must be 0 or more");
+    requireAuthored(context, "angularDrag", isNonNegative(angularDrag), "the angular drag must be 0 or more");
+    requireAuthored(context, "", object().getComponents<Rigidbody>().size() == 1, "an object has at most one Rigidbody");
 }
 
 }  // namespace engine

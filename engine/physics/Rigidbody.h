@@ -63,6 +63,8 @@ public:
     void wakeUp();
 
 protected:
+    // A mass above zero, and one body per object.
+    void checkAuthored(const ReadContext& context) const override;
     void onEnable() override;
     void onDisable() override;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/core/AuthoredCheck.h"
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -18,6 +19,10 @@ std::unique_ptr<btCollisionShape> SphereCollider::createShape(Vector3 scale) con
     const float r = std::fabs(radius) * largest(absolute(scale));
     if (!checkPositive(*this, "radius", r)) return nullptr;
     return std::make_unique<btSphereShape>(r);
+}
+
+void SphereCollider::checkAuthored(const ReadContext& context) const {
+    requireAuthored(context, "radius", isNonNegative(radius), "the radius must be 0 or more");
 }
 
 }  // namespace engine

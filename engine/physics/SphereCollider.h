@@ -8,6 +8,8 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
+    // No negative radius.
+    void checkAuthored(const ReadContext& context) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Wheel.h"
 
+#include "engine/core/AuthoredCheck.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,6 +55,13 @@ Quaternion Wheel::worldRotation() const {
     Quaternion rotation;
     worldPose(position, rotation);
     return rotation;
+}
+
+void Wheel::checkAuthored(const ReadContext& context) const {
+    requireAuthored(context, "radius", isPositive(radius), "the radius must be above 0");
+    requireAuthored(context, "mass", isPositive(mass), "the mass must be above 0");
+    requireAuthored(context, "suspensionDistance", isNonNegative(suspensionDistance),
+                    "the suspension distance must be 0 or more");
 }
 
 }  // namespace engine

@@ -60,6 +60,8 @@ public:
     Rigidbody* attachedRigidbody() const { return body_; }
 
 protected:
+    // A radius and mass above zero, a suspension distance of zero or more.
+    void checkAuthored(const ReadContext& context) const override;
     void onEnable() override;
     void onDisable() override;
 

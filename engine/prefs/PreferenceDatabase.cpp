@@ -61,7 +61,8 @@ void bindValue(SqliteStatement& statement, const PreferenceValue& value) {
 }
 }  // namespace
 
-PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : connection_(file) {
+PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, SqliteConnection::Access access)
+    : connection_(file, access) {
     sqlite3_busy_timeout(connection_.handle(), busyTimeoutMs);
     reportingDamage([this] {
         recogniseOrCreate();

@@ -22,7 +22,9 @@ class PreferenceDatabase {
 public:
     // Opens the file, creating the store in a missing or empty file. Throws UnreadableStore, or
     // SqliteError when the file cannot be reached (permissions, locked, disk errors).
-    explicit PreferenceDatabase(const std::filesystem::path& file);
+    // A read-only database never creates or changes the file.
+    explicit PreferenceDatabase(const std::filesystem::path& file,
+                                SqliteConnection::Access access = SqliteConnection::Access::ReadWrite);
     ~PreferenceDatabase();
 
     // Every row, validated. Throws UnreadableStore on a damaged row.

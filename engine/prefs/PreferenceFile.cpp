@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 constexpr const char* formatName = "laneway preferences";
@@ -21,9 +23,13 @@ double shortestDouble(float value) {
     return static_cast<float>(result) == value ? result : static_cast<double>(value);
 }
 
+// Texts that are not UTF-8 (stored by an older build) are written with those bytes as \xHH, since
+// JSON holds only UTF-8; the rest exactly.
 nlohmann::json valueToJson(const PreferenceValue& value) {
     return std::visit([](const auto& v) -> nlohmann::json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return shortestDouble(v);
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) return shortestDouble(v);
+        else if constexpr (std::is_same_v<T, std::string>) return escapeInvalidUtf8(v);
         else return v;
     }, value);
 }
@@ -87,7 +93,7 @@ void checkHeader(const nlohmann::json& document) {
 std::string preferencesToJson(const std::vector<PreferenceEntry>& entries) {
     nlohmann::json preferences = nlohmann::json::object();
     for (const auto& entry : entries) {
-        preferences[entry.key] = {{"type", preferenceTypeName(typeOf(entry.value))}, {"value", valueToJson(entry.value)}};
+        preferences[escapeInvalidUtf8(entry.key)] = {{"type", preferenceTypeName(typeOf(entry.value))}, {"value", valueToJson(entry.value)}};
     }
     const nlohmann::json document = {{"format", formatName}, {"version", formatVersion}, {"preferences", preferences}};
     return document.dump(2) + "\n";
@@ -97,7 +103,8 @@ std::vector<PreferenceEntry> preferencesFromJson(const std::string& text) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Numbers beyond a double's range come as out_of_range, not as a parse error.
         reject("document", std::string("is not valid JSON (") + error.what() + ")");
     }
     checkHeader(document);

@@ -15,6 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Keys and texts that are not UTF-8 are written with those bytes as \xHH.
 std::string preferencesToJson(const std::vector<PreferenceEntry>& entries);
 // Validates the whole document before returning anything. Throws BadPreferenceFile naming the
 // offending key and field.

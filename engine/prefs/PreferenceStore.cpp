@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PreferenceDatabase.h"
 #include "engine/prefs/SetAside.h"
 
@@ -14,6 +15,15 @@ std::unique_ptr<PreferenceStore>& installedStore() {
 }
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+// Text other programs and the store's own formats can carry: well-formed UTF-8.
+bool isStorable(const PreferenceEntry& entry) {
+    const auto* text = std::get_if<std::string>(&entry.value);
+    if (isValidUtf8(entry.key) && (!text || isValidUtf8(*text))) return true;
+    log::error("refusing to store \"" + escapeInvalidUtf8(entry.key) +
+               "\": keys and texts must be valid UTF-8; nothing was changed");
+    return false;
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -32,6 +42,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
     return store;
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::openToLook(const std::filesystem::path& file) {
+    auto store = std::make_unique<PreferenceStore>();
+    store->file_ = file;
+    if (!std::filesystem::exists(file)) return store;
+    PreferenceDatabase database(file, SqliteConnection::Access::ReadOnly);
+    for (auto& entry : database.readAll()) store->values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    return store;
+}
+
 void PreferenceStore::connect(const std::filesystem::path& file) {
     try {
         adopt(std::make_unique<PreferenceDatabase>(file));
@@ -40,14 +59,28 @@ void PreferenceStore::connect(const std::filesystem::path& file) {
         log::error("the preference store " + quoted(file) + " cannot be read (" + error.what() +
                    "); it was moved to " + quoted(aside) + " and a fresh store was started");
         adopt(std::make_unique<PreferenceDatabase>(file));
+    } catch (const SqliteError& error) {
+        if (!error.meansNotWritable() || !std::filesystem::exists(file)) throw;
+        connectReadOnly(file, error);
     }
+}
+
+// A store that cannot be opened for writing (a read-only file or folder) still has the player's values.
+void PreferenceStore::connectReadOnly(const std::filesystem::path& file, const SqliteError& readWriteError) {
+    std::unique_ptr<PreferenceDatabase> database;
+    try {
+        database = std::make_unique<PreferenceDatabase>(file, SqliteConnection::Access::ReadOnly);
+    } catch (const std::exception&) {
+        throw readWriteError;  // the reason it could not be opened for writing says more
+    }
+    adopt(std::move(database));
 }
 
 void PreferenceStore::adopt(std::unique_ptr<PreferenceDatabase> database) {
     for (auto& entry : database->readAll()) values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
     if (database->isReadOnly()) {
         log::error("the preference store " + quoted(file_) +
-                   " is read-only; changes are kept in memory only for this run");
+                   " is read-only: its values are used, and changes are kept in memory only for this run");
         return;
     }
     database_ = std::move(database);
@@ -88,13 +121,16 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) { 
 
 void PreferenceStore::set(std::string_view key, PreferenceValue value) {
     PreferenceEntry entry{std::string(key), std::move(value)};
+    if (!isStorable(entry)) return;
     persist([&](PreferenceDatabase& database) { database.write(entry); });
     values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
 }
 
-void PreferenceStore::setAll(const std::vector<PreferenceEntry>& entries) {
+bool PreferenceStore::setAll(const std::vector<PreferenceEntry>& entries) {
+    if (!std::all_of(entries.begin(), entries.end(), isStorable)) return false;
     persist([&](PreferenceDatabase& database) { database.writeAll(entries); });
     for (const auto& entry : entries) values_.insert_or_assign(entry.key, entry.value);
+    return true;
 }
 
 // A failed write is reported once; from then on the run goes on with the values in memory.

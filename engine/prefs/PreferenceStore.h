@@ -17,6 +17,7 @@
 namespace engine {
 
 class PreferenceDatabase;
+class SqliteError;
 
 class PreferenceStore {
 public:
@@ -30,7 +31,12 @@ public:
     // readable store of ours is moved aside (both paths are logged) and a fresh store starts.
     // Never throws: when the file cannot be used at all, the error is logged and the store keeps
     // its values in memory only.
+    // A file that can only be read (read-only file or folder) is read, and changes are kept in memory.
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file);
+    // The stored values, to look at only: the file is never created, changed or moved, and writes stay
+    // in memory. A missing file gives an empty store. Throws UnreadableStore (a damaged file or not
+    // ours) or SqliteError (one that cannot be reached).
+    static std::unique_ptr<PreferenceStore> openToLook(const std::filesystem::path& file);
 
     bool hasKey(std::string_view key) const;
     // Absent keys, and keys stored with another type, yield the default.
@@ -43,9 +49,11 @@ public:
     void setInt(std::string_view key, std::int32_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    // A key or text that is not well-formed UTF-8 is refused (logged), and nothing changes.
     void set(std::string_view key, PreferenceValue value);
-    // All entries in one transaction: either every one of them reaches the file or none does.
-    void setAll(const std::vector<PreferenceEntry>& entries);
+    // All entries in one transaction: either every one of them reaches the file or none does. Returns
+    // false, changing nothing, when an entry is refused.
+    bool setAll(const std::vector<PreferenceEntry>& entries);
 
     // Every key with its typed value, sorted by key.
     std::vector<PreferenceEntry> keys() const;
@@ -60,6 +68,7 @@ private:
     using ValueMap = std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>>;
 
     void connect(const std::filesystem::path& file);
+    void connectReadOnly(const std::filesystem::path& file, const SqliteError& readWriteError);
     void adopt(std::unique_ptr<PreferenceDatabase> database);
     template <class T>
     const T* findAs(std::string_view key) const;

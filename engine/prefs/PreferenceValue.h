@@ -24,6 +24,10 @@ inline PreferenceType typeOf(const PreferenceValue& value) { return static_cast<
 // The float a double rounds to, or nothing when it would round to infinity (or is not a number).
 std::optional<float> floatFromDouble(double value);
 
+// A value typed as text (the prefs command, scenarios): a whole int32, a finite float, or well-formed
+// UTF-8 text. Nothing when the text is not one.
+std::optional<PreferenceValue> parsePreferenceValue(PreferenceType type, const std::string& text);
+
 // "int", "float", "string": the words of the prefs command and of exported files.
 std::string_view preferenceTypeName(PreferenceType type);
 std::optional<PreferenceType> preferenceTypeFromName(std::string_view name);

@@ -1,7 +1,6 @@
 #include "engine/prefs/PrefsCommand.h"
 
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -27,27 +27,6 @@ struct Session {
     std::ostream& err;
 };
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<PreferenceValue> parseValue(PreferenceType type, const std::string& text) {
-    switch (type) {
-    case PreferenceType::Int: return parseNumber<std::int32_t>(text);
-    case PreferenceType::Float: {
-        const auto value = parseNumber<float>(text);
-        if (value && std::isfinite(*value)) return *value;
-        return std::nullopt;
-    }
-    case PreferenceType::String: break;
-    }
-    return text;
-}
-
 std::string plainText(const PreferenceValue& value) {
     return std::visit([](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
@@ -59,10 +38,18 @@ std::string plainText(const PreferenceValue& value) {
     }, value);
 }
 
-// Strings quoted, so spaces, empty strings and line breaks stay visible in a listing.
+// Quoted, so spaces, empty strings and line breaks stay visible in a listing; bytes that are not UTF-8
+// (stored by an older build) as \xHH.
+std::string quotedText(const std::string& text) { return nlohmann::json(escapeInvalidUtf8(text)).dump(); }
+
 std::string listedText(const PreferenceValue& value) {
     const auto* text = std::get_if<std::string>(&value);
-    return text ? nlohmann::json(*text).dump() : plainText(value);
+    return text ? quotedText(*text) : plainText(value);
+}
+
+int refuseInvalidKey(const std::string& key, Session& session) {
+    session.err << "laneway prefs: the key " << quotedText(key) << " is not valid UTF-8\n" << usage;
+    return usageError;
 }
 
 int savedOrFailed(Session& session) {
@@ -73,26 +60,28 @@ int savedOrFailed(Session& session) {
 
 int list(const std::vector<std::string>&, Session& session) {
     for (const auto& entry : session.store.keys()) {
-        session.out << nlohmann::json(entry.key).dump() << '\t' << preferenceTypeName(typeOf(entry.value)) << '\t'
+        session.out << quotedText(entry.key) << '\t' << preferenceTypeName(typeOf(entry.value)) << '\t'
                     << listedText(entry.value) << '\n';
     }
     return done;
 }
 
 int get(const std::vector<std::string>& args, Session& session) {
+    if (!isValidUtf8(args[1])) return refuseInvalidKey(args[1], session);
     if (const auto value = session.store.value(args[1])) {
         session.out << plainText(*value) << '\n';
         return done;
     }
-    session.err << "laneway prefs: no key " << nlohmann::json(args[1]).dump() << '\n';
+    session.err << "laneway prefs: no key " << quotedText(args[1]) << '\n';
     return failed;
 }
 
 int set(const std::vector<std::string>& args, Session& session) {
+    if (!isValidUtf8(args[1])) return refuseInvalidKey(args[1], session);
     const auto type = preferenceTypeFromName(args[2]);
-    const auto value = type ? parseValue(*type, args[3]) : std::nullopt;
+    const auto value = type ? parsePreferenceValue(*type, args[3]) : std::nullopt;
     if (!value) {
-        session.err << "laneway prefs: " << nlohmann::json(args[3]).dump() << " is not a valid " << args[2]
+        session.err << "laneway prefs: " << quotedText(args[3]) << " is not a valid " << args[2]
                     << " value\n" << usage;
         return usageError;
     }
@@ -117,25 +106,32 @@ int importFrom(const std::vector<std::string>& args, Session& session) {
         session.err << "laneway prefs: cannot read " << args[1] << '\n';
         return failed;
     }
+    std::vector<PreferenceEntry> entries;
     try {
-        const auto entries = preferencesFromJson(text.str());
-        session.store.setAll(entries);
-        session.out << "imported " << entries.size() << " preferences\n";
+        entries = preferencesFromJson(text.str());
     } catch (const BadPreferenceFile& error) {
         session.err << "laneway prefs: " << args[1] << ": " << error.what() << "; nothing was changed\n";
         return failed;
     }
-    return savedOrFailed(session);
+    // One transaction: either every entry was saved or none was.
+    if (!session.store.setAll(entries) || !session.store.isPersistent()) {
+        session.err << "laneway prefs: " << args[1] << " could not be saved (see the log above); nothing was imported\n";
+        return failed;
+    }
+    session.out << "imported " << entries.size() << " preferences\n";
+    return done;
 }
 
 struct Subcommand {
     std::string_view name;
     size_t wordCount;  // including the subcommand's own name
     int (*run)(const std::vector<std::string>& args, Session& session);
+    bool writes;  // only commands that write may create the store or move a damaged one aside
 };
 
 constexpr Subcommand subcommands[] = {
-    {"list", 1, list}, {"get", 2, get}, {"set", 4, set}, {"export", 2, exportTo}, {"import", 2, importFrom},
+    {"list", 1, list, false},   {"get", 2, get, false},          {"set", 4, set, true},
+    {"export", 2, exportTo, false}, {"import", 2, importFrom, true},
 };
 
 const Subcommand* findSubcommand(const std::vector<std::string>& args) {
@@ -154,7 +150,19 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
         err << usage;
         return usageError;
     }
-    const auto store = PreferenceStore::open(preferenceFile(dataDir));
+    const std::filesystem::path file = preferenceFile(dataDir);
+    std::unique_ptr<PreferenceStore> store;
+    if (subcommand->writes) {
+        store = PreferenceStore::open(file);
+    } else {
+        try {
+            store = PreferenceStore::openToLook(file);
+        } catch (const std::exception& error) {
+            err << "laneway prefs: the preference store \"" << file.string() << "\" cannot be read (" << error.what()
+                << "); it was left as it is (a command that writes sets it aside and starts afresh)\n";
+            return failed;
+        }
+    }
     Session session{*store, out, err};
     return subcommand->run(args, session);
 }

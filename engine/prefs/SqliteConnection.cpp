@@ -21,6 +21,10 @@ SqliteError::SqliteError(int code, const std::string& message)
 
 bool SqliteError::meansUnreadable() const { return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT; }
 
+bool SqliteError::meansNotWritable() const {
+    return code_ == SQLITE_READONLY || code_ == SQLITE_CANTOPEN || code_ == SQLITE_PERM;
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
     check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr),
           "preparing a statement");
@@ -71,15 +75,50 @@ std::string SqliteStatement::columnText(int index) const {
 
 int SqliteStatement::columnType(int index) const { return sqlite3_column_type(statement_, index); }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-    const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+namespace {
+// A file: URI for the path, with the characters a URI gives meaning to escaped.
+std::string fileUri(const std::filesystem::path& file, const char* parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 0xF];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+sqlite3* openDatabase(const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) {
-        const std::string message = std::string("opening ") + file.string() + ": " + sqlite3_errstr(code);
-        sqlite3_close(db_);
+        const std::string message = "opening " + name + ": " + sqlite3_errstr(code);
+        sqlite3_close(db);
         throw SqliteError(code, message);
     }
-    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_extended_result_codes(db, 1);
+    return db;
 }
+
+// A write-ahead-logged file in a folder nobody may write to cannot get its shared-memory file, and a
+// plain read-only connection then cannot even read it. Nobody can be writing such a file, so it is
+// read as unchanging instead.
+sqlite3* openReadOnly(const std::filesystem::path& file) {
+    sqlite3* db = openDatabase(fileUri(file, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const int probe = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if ((probe & 0xff) != SQLITE_READONLY && (probe & 0xff) != SQLITE_CANTOPEN) return db;
+    sqlite3_close(db);
+    return openDatabase(fileUri(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access)
+    : db_(access == Access::ReadOnly ? openReadOnly(file)
+                                     : openDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {}
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
 

@@ -19,6 +19,8 @@ public:
     int code() const { return code_; }
     // The file is not a database or is damaged, as opposed to locked, full or not accessible.
     bool meansUnreadable() const;
+    // The file or its folder may not be written (read-only file, folder or medium).
+    bool meansNotWritable() const;
 
 private:
     int code_;
@@ -54,8 +56,12 @@ private:
 
 class SqliteConnection {
 public:
-    // Opens read-write, creating the file if missing. Throws SqliteError.
-    explicit SqliteConnection(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,  // creates the file if missing
+        ReadOnly,   // never writes, also where SQLite could not keep its shared-memory file beside it
+    };
+    // Throws SqliteError.
+    explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/AuthoredCheck.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/render/MeshPrimitives.h"
 
@@ -60,6 +61,16 @@ std::shared_ptr<Mesh> meshFromParts(const std::vector<MeshPart>& parts) {
     auto mesh = builder.build();
     cache[key] = mesh;
     return mesh;
+}
+
+void checkMeshPart(const MeshPart& part, const ReadContext& context, const std::string& where) {
+    requireAuthored(context, where + ".size", isNonNegative(part.size), "every side must be 0 or more");
+    requireAuthored(context, where + ".submesh", part.submesh >= 0 && part.submesh <= kMaxSubmesh,
+                    "the sub-mesh must be 0 to " + std::to_string(kMaxSubmesh));
+    requireAuthored(context, where + ".segments", part.segments >= 1 && part.segments <= kMaxSegments,
+                    "the segments must be 1 to " + std::to_string(kMaxSegments));
+    requireAuthored(context, where + ".bevel", isNonNegative(part.bevel), "the bevel must be 0 or more");
+    requireAuthored(context, where + ".taper", isNonNegative(part.taper), "the taper must be 0 or more");
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct ReadContext;
+
 enum class MeshPrimitive { Box, BevelledBox, Cylinder, Sphere, Plane, Wedge };
 
 struct MeshPart {
@@ -20,12 +22,18 @@ struct MeshPart {
     Vector3 size{1, 1, 1};     // the box the primitive fills
     Vector3 position;          // of the part's centre in the object
     Quaternion rotation;       // authored as Euler degrees
-    int submesh = 0;           // which of the renderer's materials it uses
-    float bevel = 0.1f;        // BevelledBox: edge radius
-    int segments = 12;         // Cylinder, Sphere: steps around; BevelledBox: steps per bevel
-    float taper = 1;           // Cylinder: top size relative to the bottom (0 makes a cone)
+    int submesh = 0;           // which of the renderer's materials it uses, 0 to kMaxSubmesh
+    float bevel = 0.1f;        // BevelledBox: edge radius, 0 or more
+    int segments = 12;         // Cylinder, Sphere: steps around; BevelledBox: steps per bevel; 1 to kMaxSegments
+    float taper = 1;           // Cylinder: top size relative to the bottom (0 makes a cone), 0 or more
     bool smooth = false;       // soft normals instead of flat facets
 };
+
+// The ranges a loaded part must keep to (the size must be 0 or more on every axis).
+constexpr int kMaxSubmesh = 63;
+constexpr int kMaxSegments = 256;
+// Fails the load, naming the part, when a value is out of its range.
+void checkMeshPart(const MeshPart& part, const ReadContext& context, const std::string& where);
 
 // The mesh of a list of parts. Equal lists share one mesh (a hundred traffic cars upload one body).
 std::shared_ptr<Mesh> meshFromParts(const std::vector<MeshPart>& parts);

@@ -32,4 +32,8 @@ Material* MeshRenderer::material(int index) const {
 void MeshRenderer::onEnable() { renderWorld(scene()).renderers.add(*this); }
 void MeshRenderer::onDisable() { renderWorld(scene()).renderers.remove(*this); }
 
+void MeshRenderer::checkAuthored(const ReadContext& context) const {
+    for (std::size_t i = 0; i < parts.size(); ++i) checkMeshPart(parts[i], context, "parts[" + std::to_string(i) + "]");
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     // The material of sub-mesh index (the last one for later sub-meshes); null when there are none.
     Material* material(int index) const;
 
+    // Every part within the ranges of MeshPart.h.
+    void checkAuthored(const ReadContext& context) const override;
     void onEnable() override;
     void onDisable() override;
 

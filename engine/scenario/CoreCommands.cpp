@@ -1,10 +1,13 @@
 // The scenario commands that need only the engine core: scenes, time, fields, operations, dumps.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <ostream>
 
 #include "engine/content/SceneDump.h"
 #include "engine/core/Engine.h"
+#include "engine/scenario/ScenarioArguments.h"
 #include "engine/scenario/ScenarioCommand.h"
 
 namespace engine {
@@ -12,15 +15,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool parseNumber(const std::string& text, double& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
+const std::vector<std::string> kOperators = {"==", "!=", "<", "<=", ">", ">=", "~="};
 
 // Any object of that name, active or not (expectations look at inactive objects too).
 SceneObject* anyObjectNamed(Scene& scene, const std::string& name) {
@@ -39,25 +34,13 @@ Json parseExpected(const std::string& text) {
     }
 }
 
-// Walks ".name" and "[index]" steps into a dumped value.
-const Json* step(const Json& value, const std::string& path) {
+// Walks the steps of a field path into a dumped value.
+const Json* step(const Json& value, const std::vector<FieldStep>& steps) {
     const Json* current = &value;
-    std::size_t i = 0;
-    while (i < path.size() && current) {
-        if (path[i] == '.') {
-            std::size_t end = path.find_first_of(".[", i + 1);
-            std::string key = path.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-            current = current->is_object() && current->contains(key) ? &(*current)[key] : nullptr;
-            i = end == std::string::npos ? path.size() : end;
-        } else if (path[i] == '[') {
-            std::size_t end = path.find(']', i);
-            if (end == std::string::npos) return nullptr;
-            std::size_t index = std::stoul(path.substr(i + 1, end - i - 1));
-            current = current->is_array() && index < current->size() ? &(*current)[index] : nullptr;
-            i = end + 1;
-        } else {
-            return nullptr;
-        }
+    for (const FieldStep& s : steps) {
+        if (s.index) current = current->is_array() && *s.index < current->size() ? &(*current)[*s.index] : nullptr;
+        else current = current->is_object() && current->contains(s.key) ? &(*current)[s.key] : nullptr;
+        if (!current) return nullptr;
     }
     return current;
 }
@@ -85,23 +68,29 @@ ScenarioOutcome loadCommand(ScenarioContext& c, const Args& a) {
     return ScenarioOutcome::passed();
 }
 
+std::string checkWait(const Args& a) {
+    return scenarioSeconds(a[0]) ? "" : "SECONDS must be a number from 0 to " + std::to_string(long(kMaxScenarioSeconds));
+}
+
 ScenarioOutcome waitCommand(ScenarioContext& c, const Args& a) {
-    double seconds = 0;
-    if (!parseNumber(a[0], seconds) || seconds < 0) return ScenarioOutcome::malformed("SECONDS must be a number >= 0");
-    c.runSeconds(seconds);
+    c.runSeconds(*scenarioSeconds(a[0]));
     return ScenarioOutcome::passed();
+}
+
+std::string checkFrames(const Args& a) {
+    return scenarioFrames(a[0]) ? "" : "N must be a whole number from 0 to " + std::to_string(kMaxScenarioFrames);
 }
 
 ScenarioOutcome framesCommand(ScenarioContext& c, const Args& a) {
-    double frames = 0;
-    if (!parseNumber(a[0], frames) || frames < 0 || frames != std::floor(frames))
-        return ScenarioOutcome::malformed("N must be a whole number >= 0");
-    c.runFrames(static_cast<long>(frames));
+    c.runFrames(*scenarioFrames(a[0]));
     return ScenarioOutcome::passed();
 }
 
+std::string checkExpectActive(const Args& a) {
+    return a[1] == "true" || a[1] == "false" ? "" : "expected true or false";
+}
+
 ScenarioOutcome expectActiveCommand(ScenarioContext& c, const Args& a) {
-    if (a[1] != "true" && a[1] != "false") return ScenarioOutcome::malformed("expected true or false");
     SceneObject* o = anyObjectNamed(c.engine().scene(), a[0]);
     if (!o) return ScenarioOutcome::failed("no object named \"" + a[0] + "\"");
     bool expected = a[1] == "true";
@@ -124,32 +113,49 @@ ScenarioOutcome expectTextCommand(ScenarioContext& c, const Args& a) {
     return ScenarioOutcome::failed("\"" + a[0] + "\" has no text");
 }
 
+std::string checkExpectField(const Args& a) {
+    if (!parseFieldPath(a[2])) return "FIELD must be a field name with .name and [index] steps, like wheels[0].radius";
+    if (std::find(kOperators.begin(), kOperators.end(), a[3]) == kOperators.end())
+        return "OP must be one of == != < <= > >= ~=";
+    return "";
+}
+
 ScenarioOutcome expectFieldCommand(ScenarioContext& c, const Args& a) {
     SceneObject* o = anyObjectNamed(c.engine().scene(), a[0]);
     if (!o) return ScenarioOutcome::failed("no object named \"" + a[0] + "\"");
     Component* component = o->getComponentByTypeName(a[1]);
     if (!component) return ScenarioOutcome::failed("\"" + a[0] + "\" has no component " + a[1]);
-    const std::string& path = a[2];
-    std::size_t split = path.find_first_of(".[");
-    std::string fieldName = path.substr(0, split);
-    const FieldInfo* f = component->typeInfo().findField(fieldName);
-    if (!f) return ScenarioOutcome::failed(a[1] + " has no field \"" + fieldName + "\"");
+    const FieldPath path = *parseFieldPath(a[2]);
+    const FieldInfo* f = component->typeInfo().findField(path.field);
+    if (!f) return ScenarioOutcome::failed(a[1] + " has no field \"" + path.field + "\"");
     Json whole = f->write(erased(*component));
-    const Json* seen = split == std::string::npos ? &whole : step(whole, path.substr(split));
-    if (!seen) return ScenarioOutcome::failed("no value at \"" + path + "\" in " + whole.dump());
+    const Json* seen = step(whole, path.steps);
+    if (!seen) return ScenarioOutcome::failed("no value at \"" + a[2] + "\" in " + whole.dump());
     bool valid = true;
     bool holds = compare(*seen, a[3], parseExpected(a[4]), valid);
-    if (!valid) return ScenarioOutcome::malformed("OP must be one of == != < <= > >= ~= (order needs numbers)");
-    if (!holds) return ScenarioOutcome::failed(path + " is " + seen->dump());
+    if (!valid) return ScenarioOutcome::malformed("order needs numbers");
+    if (!holds) return ScenarioOutcome::failed(a[2] + " is " + seen->dump());
     return ScenarioOutcome::passed();
 }
 
+// Text that reads as a number is a number: beyond the range of a float it can only be a mistake.
+bool looksNumeric(const std::string& text) {
+    double ignored = 0;
+    const char* begin = text.data() + (text.size() > 1 && text[0] == '+' && text[1] != '-');
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), ignored);
+    return end == text.data() + text.size() && (error == std::errc() || error == std::errc::result_out_of_range);
+}
+
+std::string checkCall(const Args& a) {
+    if (a.size() > 3 && looksNumeric(a[3]) && !finiteFloat(a[3])) return "ARG must be a finite number within float range";
+    return "";
+}
+
 Argument parseArgument(const std::string& text) {
-    double number = 0;
-    if (parseNumber(text, number)) {
-        if (number == std::floor(number) && text.find('.') == std::string::npos && std::fabs(number) < 2e9)
-            return static_cast<int>(number);
-        return static_cast<float>(number);
+    if (const auto number = finiteFloat(text)) {
+        if (*number == std::floor(*number) && text.find('.') == std::string::npos && std::fabs(*number) < 2e9)
+            return static_cast<int>(*number);
+        return *number;
     }
     return text;
 }
@@ -185,12 +191,13 @@ ScenarioOutcome echoCommand(ScenarioContext& c, const Args& a) {
 }  // namespace
 
 LANEWAY_SCENARIO_COMMAND("load", "load SCENE", 1, 1, loadCommand);
-LANEWAY_SCENARIO_COMMAND("wait", "wait SECONDS", 1, 1, waitCommand);
-LANEWAY_SCENARIO_COMMAND("frames", "frames N", 1, 1, framesCommand);
-LANEWAY_SCENARIO_COMMAND("expect-active", "expect-active NAME true|false", 2, 2, expectActiveCommand);
+LANEWAY_SCENARIO_COMMAND("wait", "wait SECONDS", 1, 1, waitCommand, checkWait);
+LANEWAY_SCENARIO_COMMAND("frames", "frames N", 1, 1, framesCommand, checkFrames);
+LANEWAY_SCENARIO_COMMAND("expect-active", "expect-active NAME true|false", 2, 2, expectActiveCommand, checkExpectActive);
 LANEWAY_SCENARIO_COMMAND("expect-text", "expect-text NAME \"TEXT\"", 2, 2, expectTextCommand);
-LANEWAY_SCENARIO_COMMAND("expect-field", "expect-field OBJECT COMPONENT FIELD OP VALUE", 5, 5, expectFieldCommand);
-LANEWAY_SCENARIO_COMMAND("call", "call OBJECT COMPONENT OPERATION [ARG]", 3, 4, callCommand);
+LANEWAY_SCENARIO_COMMAND("expect-field", "expect-field OBJECT COMPONENT FIELD OP VALUE", 5, 5, expectFieldCommand,
+                         checkExpectField);
+LANEWAY_SCENARIO_COMMAND("call", "call OBJECT COMPONENT OPERATION [ARG]", 3, 4, callCommand, checkCall);
 LANEWAY_SCENARIO_COMMAND("dump", "dump [FILE]", 0, 1, dumpCommand);
 LANEWAY_SCENARIO_COMMAND("echo", "echo TEXT", 0, 64, echoCommand);
 

@@ -1,9 +1,9 @@
 // Scenario commands on the preference store: write a typed value, check a stored one.
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scenario/ScenarioArguments.h"
 #include "engine/scenario/ScenarioCommand.h"
 
 namespace engine {
@@ -11,32 +11,24 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+std::string checkSetPref(const Args& a) {
+    if (!isValidUtf8(a[0])) return "the key is not valid UTF-8";
+    const auto type = preferenceTypeFromName(a[1]);
+    if (!type) return "the type must be int, float or string";
+    if (!parsePreferenceValue(*type, a[2])) return "\"" + escapeInvalidUtf8(a[2]) + "\" is not a " + a[1];
+    return "";
+}
+
 ScenarioOutcome setPrefCommand(ScenarioContext&, const Args& a) {
-    const std::string& key = a[0];
-    auto type = preferenceTypeFromName(a[1]);
-    if (!type) return ScenarioOutcome::malformed("the type must be int, float or string");
-    try {
-        switch (*type) {
-        case PreferenceType::Int: {
-            std::size_t used = 0;
-            long long v = std::stoll(a[2], &used);
-            if (used != a[2].size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("int");
-            preferences().setInt(key, static_cast<std::int32_t>(v));
-            break;
-        }
-        case PreferenceType::Float: {
-            std::size_t used = 0;
-            auto v = floatFromDouble(std::stod(a[2], &used));
-            if (used != a[2].size() || !v) throw std::invalid_argument("float");
-            preferences().setFloat(key, *v);
-            break;
-        }
-        case PreferenceType::String: preferences().setString(key, a[2]); break;
-        }
-    } catch (const std::exception&) {
-        return ScenarioOutcome::malformed("\"" + a[2] + "\" is not a " + a[1]);
-    }
+    preferences().set(a[0], *parsePreferenceValue(*preferenceTypeFromName(a[1]), a[2]));
     return ScenarioOutcome::passed();
+}
+
+const std::vector<std::string> kOperators = {"==", "!=", "<", "<=", ">", ">="};
+
+std::string checkExpectPref(const Args& a) {
+    return std::find(kOperators.begin(), kOperators.end(), a[1]) == kOperators.end() ? "OP must be one of == != < <= > >="
+                                                                                     : "";
 }
 
 std::string describe(const PreferenceValue& v) {
@@ -48,9 +40,6 @@ std::string describe(const PreferenceValue& v) {
 // Numbers compare as numbers (an int key against 3.0 holds); strings only with == and !=.
 ScenarioOutcome expectPrefCommand(ScenarioContext&, const Args& a) {
     const std::string& op = a[1];
-    static const std::vector<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
-    if (std::find(ops.begin(), ops.end(), op) == ops.end())
-        return ScenarioOutcome::malformed("OP must be one of == != < <= > >=");
     auto stored = preferences().value(a[0]);
     if (!stored) return ScenarioOutcome::failed("\"" + a[0] + "\" is not stored");
     int order = 0;
@@ -59,15 +48,9 @@ ScenarioOutcome expectPrefCommand(ScenarioContext&, const Args& a) {
         order = *s == a[2] ? 0 : 1;
     } else {
         double seen = std::holds_alternative<float>(*stored) ? std::get<float>(*stored) : std::get<std::int32_t>(*stored);
-        double expected = 0;
-        try {
-            std::size_t used = 0;
-            expected = std::stod(a[2], &used);
-            if (used != a[2].size()) throw std::invalid_argument("number");
-        } catch (const std::exception&) {
-            return ScenarioOutcome::failed("\"" + a[0] + "\" is " + describe(*stored));
-        }
-        order = seen < expected ? -1 : seen > expected ? 1 : 0;
+        const auto expected = finiteNumber(a[2]);
+        if (!expected) return ScenarioOutcome::failed("\"" + a[0] + "\" is " + describe(*stored));
+        order = seen < *expected ? -1 : seen > *expected ? 1 : 0;
     }
     bool holds = op == "==" ? order == 0 : op == "!=" ? order != 0 : op == "<" ? order < 0
                : op == "<=" ? order <= 0 : op == ">" ? order > 0 : order >= 0;
@@ -77,7 +60,7 @@ ScenarioOutcome expectPrefCommand(ScenarioContext&, const Args& a) {
 
 }  // namespace
 
-LANEWAY_SCENARIO_COMMAND("set-pref", "set-pref KEY int|float|string VALUE", 3, 3, setPrefCommand);
-LANEWAY_SCENARIO_COMMAND("expect-pref", "expect-pref KEY OP VALUE", 3, 3, expectPrefCommand);
+LANEWAY_SCENARIO_COMMAND("set-pref", "set-pref KEY int|float|string VALUE", 3, 3, setPrefCommand, checkSetPref);
+LANEWAY_SCENARIO_COMMAND("expect-pref", "expect-pref KEY OP VALUE", 3, 3, expectPrefCommand, checkExpectPref);
 
 }  // namespace engine

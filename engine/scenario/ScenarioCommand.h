@@ -38,6 +38,8 @@ struct ScenarioOutcome {
 };
 
 using ScenarioHandler = std::function<ScenarioOutcome(ScenarioContext&, const std::vector<std::string>& arguments)>;
+// Checks the values of a line's arguments before the script runs: the problem, or "" when they are sound.
+using ScenarioChecker = std::function<std::string(const std::vector<std::string>& arguments)>;
 
 struct ScenarioCommand {
     std::string name;
@@ -45,7 +47,22 @@ struct ScenarioCommand {
     int minArguments = 0;
     int maxArguments = 0;
     ScenarioHandler run;
+    ScenarioChecker check;  // optional: commands whose arguments take any text need none
 };
+
+// The handler checks its arguments again when run, so that it can rely on them even when called
+// without the runner's check of the whole script.
+inline ScenarioCommand makeScenarioCommand(std::string name, std::string usage, int minArguments, int maxArguments,
+                                           ScenarioHandler run, ScenarioChecker check = {}) {
+    ScenarioHandler checkedRun = run;
+    if (check) {
+        checkedRun = [run, check](ScenarioContext& context, const std::vector<std::string>& arguments) {
+            const std::string problem = check(arguments);
+            return problem.empty() ? run(context, arguments) : ScenarioOutcome::malformed(problem);
+        };
+    }
+    return {std::move(name), std::move(usage), minArguments, maxArguments, std::move(checkedRun), std::move(check)};
+}
 
 bool registerScenarioCommand(ScenarioCommand command);
 const ScenarioCommand* findScenarioCommand(std::string_view name);
@@ -56,6 +73,7 @@ std::vector<const ScenarioCommand*> scenarioCommands();
 #define LANEWAY_SCENARIO_CONCAT_(a, b) a##b
 #define LANEWAY_SCENARIO_CONCAT(a, b) LANEWAY_SCENARIO_CONCAT_(a, b)
 // LANEWAY_SCENARIO_COMMAND("echo", "echo TEXT", 0, 99, [](ScenarioContext& c, const auto& args) { ... });
+// LANEWAY_SCENARIO_COMMAND("wait", "wait SECONDS", 1, 1, waitCommand, checkWait);
 #define LANEWAY_SCENARIO_COMMAND(Name, Usage, Min, Max, ...)                                            \
     [[maybe_unused]] static const bool LANEWAY_SCENARIO_CONCAT(lanewayScenarioCommand_, __LINE__) =    \
-        ::engine::registerScenarioCommand(::engine::ScenarioCommand{Name, Usage, Min, Max, __VA_ARGS__})
+        ::engine::registerScenarioCommand(::engine::makeScenarioCommand(Name, Usage, Min, Max, __VA_ARGS__))

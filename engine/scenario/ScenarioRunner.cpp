@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/scenario/ScenarioCommand.h"
 
@@ -42,8 +43,18 @@ bool splitScenarioLine(const std::string& line, std::vector<std::string>& words,
     return true;
 }
 
+namespace {
+// Editors on some systems start a UTF-8 file with one.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+bool ScenarioRunner::check(const std::string& text, const std::string& source) {
+    std::vector<ScenarioLine> lines;
+    return parse(text, source, lines);
+}
+
 bool ScenarioRunner::parse(const std::string& text, const std::string& source, std::vector<ScenarioLine>& lines) {
-    std::istringstream in(text);
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -63,6 +74,11 @@ bool ScenarioRunner::parse(const std::string& text, const std::string& source, s
         int count = static_cast<int>(line.words.size()) - 1;
         if (count < command->minArguments || count > command->maxArguments) {
             out_ << source << ":" << number << ": malformed: usage: " << command->usage << "\n";
+            return false;
+        }
+        const std::vector<std::string> arguments(line.words.begin() + 1, line.words.end());
+        if (const std::string problem = command->check ? command->check(arguments) : ""; !problem.empty()) {
+            out_ << source << ":" << number << ": malformed: " << raw << "\n  " << problem << "\n";
             return false;
         }
         lines.push_back(std::move(line));

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a scenario script: one command per line, words split at spaces, "double quotes" around words
-// with spaces (\" and \\ inside), # starts a comment. Every line is checked before the first one runs.
+// with spaces (\" and \\ inside), # starts a comment. Every line is checked before the first one runs,
+// its arguments included. A UTF-8 byte-order mark before the first line is skipped.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     ScenarioResult runFile(const std::filesystem::path& file);
     ScenarioResult runText(const std::string& text, const std::string& source = "scenario");
+    // Checks every line and every argument without running anything; false after printing the first
+    // problem.
+    bool check(const std::string& text, const std::string& source = "scenario");
 
 private:
     bool parse(const std::string& text, const std::string& source, std::vector<ScenarioLine>& lines);

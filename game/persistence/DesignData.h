@@ -27,15 +27,17 @@ void requireEntries(const engine::ReadContext& context, std::string_view list, s
 // Reads and checks one asset file. Throws engine::ContentError naming the file and the field.
 template <class T>
 std::shared_ptr<T> read(const std::filesystem::path& file) {
-    const engine::TypeInfo& type = typeOf(typeid(T));
-    const engine::Json document = engine::readJsonFile(file);
-    engine::ReadContext context;
-    context.file = file.string();
-    requireEveryField(type, document, context);
-    auto asset = std::make_shared<T>();
-    engine::readStruct(type, asset.get(), document, context);
-    if constexpr (requires { asset->validate(context); }) asset->validate(context);
-    return asset;
+    return engine::readingContent(file.string(), [&] {
+        const engine::TypeInfo& type = typeOf(typeid(T));
+        const engine::Json document = engine::readJsonFile(file);
+        engine::ReadContext context;
+        context.file = file.string();
+        requireEveryField(type, document, context);
+        auto asset = std::make_shared<T>();
+        engine::readStruct(type, asset.get(), document, context);
+        if constexpr (requires { asset->validate(context); }) asset->validate(context);
+        return asset;
+    });
 }
 
 // The design data one engine has loaded, by type.

@@ -1,5 +1,6 @@
 #include "game/persistence/Pax_Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/persistence/DesignData.h"
 
@@ -15,7 +16,16 @@ engine::PreferenceStore& store() { return engine::preferences(); }
 
 int Pax_Preferences::GetCurrency() { return store().getInt("Currency", 0); }
 void Pax_Preferences::SetCurrency(int value) { store().setInt("Currency", value); }
-int Pax_Preferences::GetVehicleNumber() { return store().getInt("Vehicle Number", 0); }
+// A stored number outside the roster (an edited or stale store) falls back to the first car, which
+// every player owns, so that no scene is left without a car.
+int Pax_Preferences::GetVehicleNumber() {
+    const int stored = store().getInt("Vehicle Number", 0);
+    const auto vehicles = playableVehicles();
+    if (!vehicles || (stored >= 0 && stored < vehicles->numberOfCars)) return stored;
+    engine::log::warning("the stored \"Vehicle Number\" " + std::to_string(stored) +
+                         " is not a car of the roster; using car 0");
+    return 0;
+}
 void Pax_Preferences::SetVehicleNumber(int value) { store().setInt("Vehicle Number", value); }
 
 std::string Pax_Preferences::GetVehicleLock(int vehicleNumber) {

@@ -41,6 +41,11 @@ LANEWAY_STRUCT(RaceData) {
 }
 
 void RaceData::validate(const engine::ReadContext& context) const {
+    if (numberOfRaces < 1) {
+        engine::ReadContext at = context;
+        at.field = "numberOfRaces";
+        at.fail("must be at least 1, not " + std::to_string(numberOfRaces));
+    }
     const auto perRace = [&](std::string_view list, std::size_t entries) {
         designdata::requireEntries(context, list, entries, numberOfRaces, "numberOfRaces");
     };

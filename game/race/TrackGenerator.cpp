@@ -8,6 +8,10 @@
 //      "scenery": {"trees": 300, "buildings": 0, "rocks": 0, "grandstands": 3, "hills": 10, "seed": 1},
 //      "groundMaterial": "Race Grass", "runOffMaterial": "Race Sand",
 //      "sceneryMaterials": ["Race Tree Trunk", ...]}}       // one per scenery part, in its order
+// Ranges (anything outside is a content error): 4 to 64 control points, coordinates within +-1500 m,
+// neighbouring points (the last and the first too) 1 to 500 m apart; roadWidth 6-30 m, waypointSpacing
+// 5-100 m; at most 10 ramps, length 2-60 m, height 0.1-5 m; trees and rocks 0-2000, buildings 0-500,
+// grandstands 0-10, hills 0-50; the seed a whole number from 0 to 4294967295.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -59,10 +63,48 @@ struct TrackArguments {
                                                  "Race Grandstand Roof", "Race Hill"};
 };
 
-float number(const engine::GeneratorContext& c, const Json& j, const char* key, float fallback) {
+// The documented ranges of the arguments: the ground is 4 km square, and larger counts or sizes only
+// cost memory and time.
+struct Range {
+    double low, high;
+};
+constexpr Range kCoordinate{-1500, 1500};
+constexpr Range kPointGap{1, 500};  // between neighbouring control points, the last and first included
+constexpr std::size_t kMaxControlPoints = 64;
+constexpr Range kRoadWidth{6, 30};
+constexpr Range kWaypointSpacing{5, 100};
+constexpr Range kTrees{0, 2000}, kBuildings{0, 500}, kRocks{0, 2000}, kGrandstands{0, 10}, kHills{0, 50};
+constexpr Range kSeed{0, 4294967295.0};
+constexpr std::size_t kMaxRamps = 10;
+constexpr Range kRampLength{2, 60}, kRampHeight{0.1, 5};
+
+std::string rangeText(Range r) {
+    const auto shown = [](double v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return shown(r.low) + " to " + shown(r.high);
+}
+
+double checkedNumber(const engine::GeneratorContext& c, const Json& value, const std::string& what, Range range) {
+    if (!value.is_number() || !(value.get<double>() >= range.low && value.get<double>() <= range.high))
+        c.fail(what + " must be a number from " + rangeText(range) + ", not " + value.dump());
+    return value.get<double>();
+}
+
+float number(const engine::GeneratorContext& c, const Json& j, const char* key, float fallback, Range range) {
     if (!j.contains(key)) return fallback;
-    if (!j[key].is_number()) c.fail(std::string("\"") + key + "\" must be a number");
-    return j[key].get<float>();
+    return static_cast<float>(checkedNumber(c, j[key], std::string("\"") + key + "\"", range));
+}
+
+// A whole number within range.
+double count(const engine::GeneratorContext& c, const Json& j, const char* key, double fallback, Range range) {
+    if (!j.contains(key)) return fallback;
+    const double value = checkedNumber(c, j[key], std::string("\"") + key + "\"", range);
+    if (value != std::floor(value)) c.fail(std::string("\"") + key + "\" must be a whole number");
+    return value;
 }
 
 std::string text(const engine::GeneratorContext& c, const Json& j, const char* key, const std::string& fallback) {
@@ -83,14 +125,34 @@ std::vector<std::string> materialNames(const engine::GeneratorContext& c, const 
 }
 
 std::vector<Vector3> points(const engine::GeneratorContext& c, const Json& j) {
-    if (!j.is_array() || j.size() < 4) c.fail("\"controlPoints\" must list at least four [x, y, z] points");
+    if (!j.is_array() || j.size() < 4 || j.size() > kMaxControlPoints)
+        c.fail("\"controlPoints\" must list 4 to " + std::to_string(kMaxControlPoints) + " [x, y, z] points");
     std::vector<Vector3> out;
     for (const auto& p : j) {
-        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
-            c.fail("every control point must be [x, y, z]");
-        out.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+        if (!p.is_array() || p.size() != 3) c.fail("every control point must be [x, y, z]");
+        Vector3 point;
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            point[static_cast<int>(axis)] = static_cast<float>(checkedNumber(c, p[axis], "a control point's coordinate", kCoordinate));
+        out.push_back(point);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double gap = engine::distance(out[i], out[(i + 1) % out.size()]);
+        if (gap < kPointGap.low || gap > kPointGap.high)
+            c.fail("control points " + std::to_string(i) + " and " + std::to_string((i + 1) % out.size()) +
+                   " must be " + rangeText(kPointGap) + " m apart, not " + std::to_string(gap));
     }
     return out;
+}
+
+SceneryCounts sceneryCounts(const engine::GeneratorContext& c, const Json& scenery) {
+    SceneryCounts counts;
+    counts.trees = static_cast<int>(count(c, scenery, "trees", 0, kTrees));
+    counts.buildings = static_cast<int>(count(c, scenery, "buildings", 0, kBuildings));
+    counts.rocks = static_cast<int>(count(c, scenery, "rocks", 0, kRocks));
+    counts.grandstands = static_cast<int>(count(c, scenery, "grandstands", 0, kGrandstands));
+    counts.hills = static_cast<int>(count(c, scenery, "hills", 0, kHills));
+    counts.seed = static_cast<std::uint32_t>(count(c, scenery, "seed", 1, kSeed));
+    return counts;
 }
 
 TrackArguments readArguments(const engine::GeneratorContext& c) {
@@ -98,15 +160,13 @@ TrackArguments readArguments(const engine::GeneratorContext& c) {
     if (!a.is_object()) c.fail("the arguments must be a JSON object");
     TrackArguments t;
     t.controlPoints = points(c, a.value("controlPoints", Json()));
-    t.shape.roadWidth = number(c, a, "roadWidth", t.shape.roadWidth);
-    t.waypointSpacing = number(c, a, "waypointSpacing", t.waypointSpacing);
-    if (t.shape.roadWidth < 6 || t.waypointSpacing < 5) c.fail("\"roadWidth\" must be 6 or more, \"waypointSpacing\" 5 or more");
+    t.shape.roadWidth = number(c, a, "roadWidth", t.shape.roadWidth, kRoadWidth);
+    t.waypointSpacing = number(c, a, "waypointSpacing", t.waypointSpacing, kWaypointSpacing);
     t.ramps = a.value("ramps", Json::array());
     const Json scenery = a.value("scenery", Json::object());
     if (!t.ramps.is_array() || !scenery.is_object()) c.fail("\"ramps\" must be a list and \"scenery\" an object");
-    t.scenery = {static_cast<int>(number(c, scenery, "trees", 0)),       static_cast<int>(number(c, scenery, "buildings", 0)),
-                 static_cast<int>(number(c, scenery, "rocks", 0)),       static_cast<int>(number(c, scenery, "grandstands", 0)),
-                 static_cast<int>(number(c, scenery, "hills", 0)),       static_cast<std::uint32_t>(number(c, scenery, "seed", 1))};
+    if (t.ramps.size() > kMaxRamps) c.fail("\"ramps\" may list at most " + std::to_string(kMaxRamps) + " jumps");
+    t.scenery = sceneryCounts(c, scenery);
     t.groundMaterial = text(c, a, "groundMaterial", t.groundMaterial);
     t.runOffMaterial = text(c, a, "runOffMaterial", t.runOffMaterial);
     if (a.contains("sceneryMaterials")) t.sceneryMaterials = materialNames(c, a["sceneryMaterials"]);
@@ -189,9 +249,9 @@ std::vector<float> ramps(const engine::GeneratorContext& c, SceneObject& track, 
     int index = 0;
     std::vector<float> takeOffs;
     for (const auto& r : a.ramps) {
-        const int at = static_cast<int>(number(c, r, "atPoint", -1));
-        if (at < 0 || at >= static_cast<int>(a.controlPoints.size())) c.fail("a ramp's \"atPoint\" must be a control point index");
-        const float length = number(c, r, "length", 12), height = number(c, r, "height", 1.4f);
+        if (!r.is_object() || !r.contains("atPoint")) c.fail("every ramp needs an \"atPoint\"");
+        const int at = static_cast<int>(count(c, r, "atPoint", 0, {0, static_cast<double>(a.controlPoints.size() - 1)}));
+        const float length = number(c, r, "length", 12, kRampLength), height = number(c, r, "height", 1.4f, kRampHeight);
         takeOffs.push_back(path.distanceOf(a.controlPoints[at]));
         const float middle = takeOffs.back() - length * 0.5f;
         engine::MeshPart wedge;

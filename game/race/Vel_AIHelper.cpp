@@ -78,6 +78,10 @@ constexpr float kSlowSpeed = 5;
 constexpr float kBackOffAfterSeconds = 2;
 constexpr float kBackOffBrake = 0.75f;
 constexpr float kForwardCautionFactor = 0.1f;
+// Facing more than 120 degrees against the course for this long (spun round in a crash and held by a
+// barrier on the side it would turn to, it drives back up the course): back onto its target.
+constexpr float kAgainstCourseCosine = -0.5f;
+constexpr float kAgainstCourseSeconds = 5;
 }  // namespace
 
 void Vel_AIHelper::onCreate() { carController = object().getComponent<Vel_CarController>(); }
@@ -142,7 +146,10 @@ void Vel_AIHelper::followSmoothly(float dt) {
 // The target runs ahead by a fixed distance plus a share of the speed; while avoiding an obstacle
 // it moves sideways, away from the side that sees something (a free choice when neither does).
 void Vel_AIHelper::placeTargetAhead() {
-    routePointTargetPosition = circuit->GetRoutePoint(progressDistance + lookDistance + speedAddLookAhead * currentSpeed).position;
+    const Vel_WaypointCircuit::RoutePoint ahead =
+        circuit->GetRoutePoint(progressDistance + lookDistance + speedAddLookAhead * currentSpeed);
+    routePointTargetPosition = ahead.position;
+    courseAtTarget_ = engine::Quaternion::lookRotation(ahead.direction);
     engine::Vector3 at = routePointTargetPosition;
     if (avoidingObstacle) {
         const SensorHits& hits = detection->sensorHits;
@@ -199,10 +206,16 @@ void Vel_AIHelper::checkStuck(float dt) {
     timer += dt;
     if (timer >= resetAfter) {
         timer = 0;
-        placeCarOnTarget();
+        putBackBeforeMissedWaypoint();
     }
     if (stuckTimer >= stuckReset) {
         stuckTimer = 0;
+        placeCarOnTarget();
+    }
+    const bool againstCourse = engine::dot(transform().forward(), progressPoint.direction) < kAgainstCourseCosine;
+    againstCourseTimer_ = againstCourse ? againstCourseTimer_ + dt : 0;
+    if (againstCourseTimer_ >= kAgainstCourseSeconds) {
+        againstCourseTimer_ = 0;
         placeCarOnTarget();
     }
     Vel_CarController& car = *carController;
@@ -230,8 +243,33 @@ void Vel_AIHelper::yaw(float degreesPerSecond, float dt) {
     transform().rotate({0, 1, 0}, degreesPerSecond * rotationSpeed * dt, engine::Space::World);
 }
 
+// Put back at rest, facing along the course: the speed it had belongs to where it was.
 void Vel_AIHelper::placeCarOnTarget() {
-    transform().setPositionAndRotation(target->transform().position(), target->transform().rotation());
+    transform().setPositionAndRotation(target->transform().position(), courseAtTarget_);
+    if (auto* body = object().getComponent<engine::Rigidbody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
+}
+
+// No waypoint passed for resetAfter seconds: most often a crash carried the car past the one it must
+// pass next, outside its gate, and chasing a target ahead of it would never bring the car back through
+// it. So it goes back to the waypoint before that one, facing along the course, its progress there.
+void Vel_AIHelper::putBackBeforeMissedWaypoint() {
+    const auto& racers = sceneManager->racerInfo;
+    const int count = static_cast<int>(circuit->Waypoints.size());
+    if (opponentNumber < 0 || opponentNumber >= static_cast<int>(racers.size()) || count < 2 ||
+        circuit->distances.size() < static_cast<std::size_t>(count)) {
+        placeCarOnTarget();
+        return;
+    }
+    const int missed = racers[opponentNumber].nextWP % count;
+    const float passed = circuit->distances[static_cast<std::size_t>((missed + count - 1) % count)];
+    const Vel_WaypointCircuit::RoutePoint at = circuit->GetRoutePoint(passed);
+    progressDistance = passed;
+    courseAtTarget_ = engine::Quaternion::lookRotation(at.direction);
+    target->transform().setPositionAndRotation(at.position, courseAtTarget_);
+    placeCarOnTarget();
 }
 
 void Vel_AIHelper::putTargetOnWaypoint(int index) {
@@ -239,6 +277,7 @@ void Vel_AIHelper::putTargetOnWaypoint(int index) {
     if (index < 0 || index >= static_cast<int>(waypoints.size()) || !waypoints[index]) return;
     const engine::Transform& at = waypoints[index]->transform();
     target->transform().setPositionAndRotation(at.position(), at.rotation());
+    courseAtTarget_ = at.rotation();
 }
 
 bool Vel_AIHelper::sensesAhead() const {

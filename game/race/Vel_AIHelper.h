@@ -86,8 +86,15 @@ private:
     void checkStuck(float dt);
     void yaw(float degreesPerSecond, float dt);
     void placeCarOnTarget();
+    void putBackBeforeMissedWaypoint();
     void putTargetOnWaypoint(int index);
     bool sensesAhead() const;
+
+    // Which way the course runs where the target stands: a car put back on its target faces so.
+    // (The target's own rotation follows the course nearer the car, which past a hairpin points
+    // back up the course.)
+    engine::Quaternion courseAtTarget_;
+    float againstCourseTimer_ = 0;
 
     // Physics-step steps.
     engine::Vector3 heading() const;

@@ -1,6 +1,6 @@
 #pragma once
-// Puts a car that has lain on its side or roof, nearly still, for m_WaitTime seconds back on its
-// wheels.
+// Puts a car that has lain on its side or roof (leaning more than about 73 degrees), nearly still,
+// for m_WaitTime seconds back on its wheels.
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "speedometerType[0]"},
         BrokenAsset{"ShortPerRaceList", "RaceData", [](Json& d) { shorten(d, "readyTime"); },
                     "\"readyTime\": has 2 entries but numberOfRaces is 3"},
+        BrokenAsset{"NegativeRaceCount", "RaceData", [](Json& d) { d["numberOfRaces"] = -1; },
+                    "\"numberOfRaces\": must be at least 1"},
         BrokenAsset{"TwoRewardPlaces", "RaceData", [](Json& d) { shorten(d, "raceRewards"); }, "\"raceRewards\""},
         BrokenAsset{"UnknownSwitch", "RaceData", [](Json& d) { d["autoUnlockNextRace"] = "Maybe"; },
                     "\"autoUnlockNextRace\""},
@@ -90,6 +92,24 @@ TEST(DesignDataLoading, ABrokenJsonFileIsNamed) {
             }
         },
         engine::ContentError);
+}
+
+// A number beyond the range of a double is reported by the JSON library in its own way: still a
+// content error naming the file, never an abort.
+TEST(DesignDataLoading, ANumberBeyondRangeIsAContentError) {
+    std::ifstream in(designdata::fileOf("RaceData"));
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string count = "\"numberOfRaces\": 3";
+    ASSERT_NE(text.find(count), std::string::npos);
+    text.replace(text.find(count), count.size(), "\"numberOfRaces\": 1e400");
+    const auto file = laneway::testing::scratchDirectory() / "RaceData.json";
+    std::ofstream(file) << text;
+    try {
+        designdata::read<RaceData>(file);
+        FAIL() << "accepted";
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

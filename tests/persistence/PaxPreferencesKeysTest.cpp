@@ -126,4 +126,14 @@ TEST_F(PaxPreferences, AKeyOfAnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(P::GetVehicleLock(1), "LOCKED");
 }
 
+// A stored car number the roster does not have (edited store, older roster) falls back to car 0.
+TEST_F(PaxPreferences, AVehicleNumberOutsideTheRosterReadsAsTheFirstCar) {
+    for (int stored : {-1, 10, 99}) {
+        P::SetVehicleNumber(stored);
+        EXPECT_EQ(P::GetVehicleNumber(), 0) << stored;
+    }
+    P::SetVehicleNumber(9);
+    EXPECT_EQ(P::GetVehicleNumber(), 9);
+}
+
 }  // namespace

@@ -90,5 +90,28 @@ TEST_F(AuthoringTest, WrongFieldsAreReportedWithTheirPlace) {
     }
 }
 
+// Values no body or shape can have fail at load, naming the field, instead of flying the car away.
+TEST_F(AuthoringTest, PhysicallyImpossibleValuesAreRefusedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": "Car", "components": [{"type": "Rigidbody", "mass": 0}]})", "Rigidbody.mass"},
+        {R"({"name": "Car", "components": [{"type": "Rigidbody", "mass": -5}]})", "Rigidbody.mass"},
+        {R"({"name": "Car", "components": [{"type": "Rigidbody"}, {"type": "Rigidbody"}]})", "one Rigidbody"},
+        {R"({"name": "Car", "components": [{"type": "BoxCollider", "size": [1, -1, 1]}]})", "BoxCollider.size"},
+        {R"({"name": "Car", "components": [{"type": "SphereCollider", "radius": -1}]})", "SphereCollider.radius"},
+        {R"({"name": "Car", "components": [{"type": "CapsuleCollider", "height": -2}]})", "CapsuleCollider.height"},
+        {R"({"name": "Car", "components": [{"type": "Wheel", "radius": 0}]})", "Wheel.radius"},
+        {R"({"name": "Car", "components": [{"type": "Wheel", "radius": -0.3}]})", "Wheel.radius"},
+    };
+    for (const auto& [text, mentions] : cases) {
+        try {
+            build(text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("car.json"), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

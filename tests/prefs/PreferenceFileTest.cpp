@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadDocuments, PreferenceFileRejects,
     ::testing::Values(
         BadDocument{"NotJson", "{\"format\": ", "not valid JSON"},
+        BadDocument{"NumberBeyondADouble", document(R"({"Currency": {"type": "float", "value": 1e400}})"),
+                    "not valid JSON"},
         BadDocument{"NotAnObject", "[1, 2]", "document"},
         BadDocument{"OtherFormat", R"({"format": "other", "version": 1, "preferences": {}})", "format"},
         BadDocument{"FormatNotText", R"({"format": 3, "version": 1, "preferences": {}})", "format"},

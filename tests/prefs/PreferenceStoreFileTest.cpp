@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "DiskFull.h"
 #include "ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -16,6 +17,7 @@
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
+using laneway::testing::DiskFull;
 using laneway::testing::runInChild;
 using laneway::testing::scratchDirectory;
 
@@ -172,27 +174,6 @@ TEST_F(PreferenceStoreFile, AFileThatCannotBeCreatedLeavesAWorkingStoreInMemory)
     EXPECT_EQ(readBytes(directory / "occupied"), "a file where a directory should be");
 }
 
-// Lowers the largest file this process may write, which fails writes the way a full disk does.
-class DiskFull {
-public:
-    explicit DiskFull(const fs::path& directory) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = 0;
-        for (const auto& file : filesIn(directory)) limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, fs::file_size(file));
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 size_t occurrences(const std::string& text, const std::string& needle) {
     size_t count = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
@@ -234,6 +215,30 @@ TEST_F(PreferenceStoreFile, SetAllReachesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(reopened->getInt("Currency"), 1);
     EXPECT_EQ(reopened->getInt("Vehicle Number"), 2);
     EXPECT_FALSE(reopened->hasKey("Big"));
+}
+
+// A data folder nobody may write to (a read-only medium, a locked-down account) still shows the
+// player's progress; changes stay in memory, and the log says so once.
+TEST_F(PreferenceStoreFile, AReadOnlyFolderKeepsTheStoredValuesAndChangesStayInMemory) {
+    PreferenceStore::open(file)->setInt("Currency", 77);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int result = runInChild([&] {
+        // Permissions do not bind the superuser: look as nobody.
+        if (geteuid() == 0 && setuid(65534) != 0) return 10;
+        LogCapture log;
+        auto store = PreferenceStore::open(file);
+        if (store->getInt("Currency") != 77) return 1;
+        if (store->isPersistent()) return 2;
+        store->setInt("Currency", 5);
+        if (store->getInt("Currency") != 5) return 3;
+        if (occurrences(log.text(), "error:") != 1 || !log.contains("read-only")) return 4;
+        return 0;
+    });
+    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(PreferenceStore::open(file)->getInt("Currency"), 77);
 }
 
 }  // namespace

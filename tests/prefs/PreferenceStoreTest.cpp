@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "PreferencePrinting.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,19 @@ TEST(ProcessPreferences, WorkBeforeInstallationAndFollowTheInstalledStore) {
 
     installPreferences(nullptr);
     EXPECT_FALSE(preferences().hasKey("Currency"));
+}
+
+// Keys and texts must be UTF-8, or nothing could list or export them: the game's own writes included.
+TEST(PreferenceStore, TextThatIsNotUtf8IsRefused) {
+    PreferenceStore store;
+    LogCapture log;
+    store.setInt("bad\xffkey", 1);
+    store.setString("Name", "bad\xc3");
+    EXPECT_FALSE(store.setAll({{"Currency", 5}, {"over\xed\xa0\x80long", 1}}));
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_TRUE(log.contains("UTF-8")) << log.text();
+    store.setString("Name", "Zo\xc3\xab");
+    EXPECT_EQ(store.getString("Name"), "Zo\xc3\xab");
 }
 
 }  // namespace

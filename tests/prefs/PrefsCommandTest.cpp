@@ -1,12 +1,15 @@
 // `laneway prefs`: what a player or tester sees when looking at and repairing a store.
 #include "engine/prefs/PrefsCommand.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "PreferencePrinting.h"
+#include "DiskFull.h"
 #include "ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
@@ -91,6 +94,9 @@ TEST_F(PrefsCommand, UsageErrorsChangeNothing) {
         {"set", "Currency", "float", "inf"},
         {"set", "Currency", "float", "nan"},
         {"set", "Currency", "float", ""},
+        {"set", "bad\xffkey", "int", "1"},
+        {"set", "Name", "string", "bad\xff"},
+        {"get", "bad\xffkey"},
         {"export"},
     };
     for (const auto& args : cases) {
@@ -147,6 +153,67 @@ TEST_F(PrefsCommand, ASetThatCannotBeSavedFails) {
     const Result result = runIn(scratch / "occupied", {"set", "Currency", "int", "5"});
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("could not be saved"), std::string::npos) << result.err;
+}
+
+// A key an older build stored with bytes that are not UTF-8 is shown and exported escaped, so the
+// repair tool can still list, export and fix the store.
+TEST_F(PrefsCommand, AStoredKeyThatIsNotUtf8IsListedAndExportedEscaped) {
+    openStore()->setInt("Currency", 5);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(preferenceFile(dataDir).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO preferences VALUES (CAST(X'626164ff6b6579' AS TEXT), 2, CAST(X'ff' AS TEXT))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const Result listed = run({"list"});
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.out, "\"Currency\"\tint\t5\n\"bad\\\\xffkey\"\tstring\t\"\\\\xff\"\n");
+    const fs::path exported = scratch / "progress.json";
+    ASSERT_EQ(run({"export", exported.string()}).code, 0);
+    EXPECT_EQ(runIn(scratch / "other", {"import", exported.string()}).code, 0);
+    EXPECT_EQ(run({"set", "Currency", "int", "6"}).code, 0);
+    EXPECT_EQ(run({"get", "Currency"}).out, "6\n");
+}
+
+// Looking must not move anything: only a command that writes sets a damaged store aside.
+TEST_F(PrefsCommand, LookOnlyCommandsReportADamagedStoreAndLeaveIt) {
+    fs::create_directories(dataDir);
+    const std::string damaged = "SQLite format 3" + std::string(200, '\x7f');
+    std::ofstream(preferenceFile(dataDir), std::ios::binary) << damaged;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"list"}, {"get", "Currency"}, {"export", (scratch / "out.json").string()}}) {
+        const Result result = run(args);
+        EXPECT_EQ(result.code, 1) << args[0];
+        EXPECT_NE(result.err.find("cannot be read"), std::string::npos) << result.err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 1) << args[0];
+    }
+    LogCapture log;
+    EXPECT_EQ(run({"set", "Currency", "int", "5"}).code, 0);
+    EXPECT_TRUE(log.contains("was moved to")) << log.text();
+}
+
+TEST_F(PrefsCommand, LookingAtAMissingStoreCreatesNothing) {
+    EXPECT_EQ(run({"list"}).code, 0);
+    EXPECT_EQ(run({"get", "Currency"}).code, 1);
+    EXPECT_FALSE(fs::exists(dataDir));
+}
+
+TEST_F(PrefsCommand, AnImportIsSavedWholeOrReportedAsNotImported) {
+    openStore()->setInt("Currency", 5);
+    const fs::path big = scratch / "big.json";
+    std::ofstream(big) << R"({"format": "laneway preferences", "version": 1, "preferences": {
+        "Currency": {"type": "int", "value": 9}, "Big": {"type": "string", "value": ")"
+                       << std::string(256 * 1024, 'b') << R"("}}})";
+    Result result;
+    {
+        LogCapture log;
+        laneway::testing::DiskFull full(dataDir);
+        result = run({"import", big.string()});
+    }
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "") << "no success is claimed";
+    EXPECT_NE(result.err.find("nothing was imported"), std::string::npos) << result.err;
+    EXPECT_EQ(openStore()->keys(), (std::vector<PreferenceEntry>{{"Currency", 5}}));
 }
 
 }  // namespace

@@ -86,14 +86,43 @@ TEST_F(AIHelperTest, AWedgedCarIsPlacedOnItsTargetAtOnce) {
     EXPECT_LT(engine::distance(ai.transform().position(), waypoint(1)), 0.01f);
 }
 
-TEST_F(AIHelperTest, ALostCarIsPlacedOnItsTargetAfterResetAfterSeconds) {
+// Lost (no waypoint passed for resetAfter seconds), most often after a crash carried it past the next
+// waypoint outside its gate: back on the waypoint before the one it must pass, facing along the course.
+TEST_F(AIHelperTest, ALostCarIsPutBackBeforeTheWaypointItMustPass) {
     auto& ai = robot({60, 0, 40});
+    leaveStartLine();  // waypoint 2 is the one to pass
     ai.resetAfter = 1;
     ai.stuckReset = 100;
     seconds(0.5f);
     EXPECT_GT(engine::distance(ai.transform().position(), waypoint(1)), 1.0f);
     seconds(0.6f);
     EXPECT_LT(engine::distance(ai.transform().position(), waypoint(1)), 0.01f);
+    EXPECT_GT(engine::dot(ai.transform().forward(), engine::normalized(waypoint(2) - waypoint(1))), 0.7f);
+}
+
+// Put back on a target past a bend, the car faces the way the course runs there, not the way it ran
+// where the car was.
+TEST_F(AIHelperTest, ACarPutBackOnItsTargetFacesAlongTheCourseThere) {
+    auto& ai = robot({90, 0, 100}, 90);  // heading for the corner at waypoint 2, which turns to -z
+    leaveStartLine();
+    seconds(0.6f);
+    sensing->sensorHits.forward1Hit = true;
+    seconds(7.5f);
+    ASSERT_GT(engine::distance(ai.transform().position(), {90, 0, 100}), 1.0f) << "put back";
+    EXPECT_GT(ai.transform().position().x, 95);
+    EXPECT_LT(ai.transform().forward().z, -0.7f);
+}
+
+// Spun round and held facing back up the course, a car is put back on its target after 5 s.
+TEST_F(AIHelperTest, ACarFacingAgainstTheCourseIsPutBackAfterFiveSeconds) {
+    auto& ai = robot({50, 0, 100}, -90);
+    leaveStartLine();
+    ai.resetAfter = ai.stuckReset = 100;
+    seconds(4.5f);
+    EXPECT_LT(engine::distance(ai.transform().position(), {50, 0, 100}), 0.01f);
+    seconds(1);
+    EXPECT_GT(engine::distance(ai.transform().position(), {50, 0, 100}), 1.0f);
+    EXPECT_GT(ai.transform().forward().x, 0.5f);
 }
 
 struct TurnCase {

@@ -164,6 +164,19 @@ TEST(TrackArgumentsTest, BrokenArgumentsAreContentErrors) {
         R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "groundMaterial": 3})",
         R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "ramps": [{"atPoint": 9}]})",
         R"([1, 2])",
+        // Sizes beyond their documented ranges: out of memory, hangs, crashes inside Bullet and
+        // undefined float-to-int conversions before they were checked.
+        R"({"controlPoints": [[0,0,0],[200000,0,0],[200000,0,200000],[0,0,200000]]})",
+        R"({"controlPoints": [[0,0,0],[1e20,0,0],[1e20,0,1e20],[0,0,1e20]]})",
+        R"({"controlPoints": [[0,0,0],[0,0,0],[100,0,100],[0,0,100]]})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "scenery": {"trees": 10000000}})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "scenery": {"trees": 1e300}})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "scenery": {"seed": -1}})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "scenery": {"rocks": 2.5}})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "roadWidth": 1e300})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "waypointSpacing": 0.001})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "ramps": [{"atPoint": 1e30}]})",
+        R"({"controlPoints": [[0,0,0],[100,0,0],[100,0,100],[0,0,100]], "ramps": [{"atPoint": 1, "height": 1e9}]})",
     };
     const engine::Generator* generator = engine::findGenerator("raceTrack");
     ASSERT_TRUE(generator);

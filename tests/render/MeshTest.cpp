@@ -1,6 +1,8 @@
 // Procedural meshes: every primitive fills its box, faces point outwards, parts merge by sub-mesh.
 #include <gtest/gtest.h>
 
+#include "engine/content/DocumentBuilder.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MeshPart.h"
 #include "engine/render/RoadStrip.h"
 
@@ -86,6 +88,33 @@ TEST(MeshPartsTest, EqualPartListsShareOneMesh) {
     auto first = meshFromParts(wheel);
     EXPECT_EQ(meshFromParts(wheel), first);
     EXPECT_NE(meshFromParts({part(MeshPrimitive::Cylinder, {0.7f, 0.3f, 0.7f})}), first);
+}
+
+// Parts that would build no mesh, or one of two billion segments, fail at load with their place.
+TEST(MeshPartsTest, ValuesOutOfRangeAreRefusedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"primitive": "Cylinder", "segments": 2000000000})", "parts[0].segments"},
+        {R"({"primitive": "Cylinder", "segments": 0})", "parts[0].segments"},
+        {R"({"primitive": "Sphere", "segments": -4})", "parts[0].segments"},
+        {R"({"primitive": "Box", "submesh": 99})", "parts[0].submesh"},
+        {R"({"primitive": "Box", "submesh": -1})", "parts[0].submesh"},
+        {R"({"primitive": "Box", "size": [1, -2, 1]})", "parts[0].size"},
+        {R"({"primitive": "BevelledBox", "bevel": -0.1})", "parts[0].bevel"},
+    };
+    for (const auto& [part, mentions] : cases) {
+        Engine engine;
+        Scene& scene = engine.createEmptyScene("Parts");
+        scene.setDormant();
+        DocumentBuilder builder(scene, "looks.json");
+        const Json object = Json::parse(R"({"name": "Body", "components": [{"type": "MeshRenderer", "parts": [)" +
+                                        std::string(part) + "]}]}");
+        try {
+            builder.buildObject(object);
+            ADD_FAILURE() << "accepted " << part;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(RoadStripTest, SurfaceAndMarkingsFollowTheCurveAtTheirWidth) {

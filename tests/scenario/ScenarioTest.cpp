@@ -60,6 +60,44 @@ TEST_F(Scenarios, MalformedScriptsAreRejectedBeforeAnythingRuns) {
     EXPECT_EQ(out.str().find("start\n"), std::string::npos) << "nothing ran";
 }
 
+// Arguments are checked with their line, before anything runs: NaN, infinities, counts beyond a day,
+// keys no device has, field paths that cannot be walked, and text that is not UTF-8 are malformed.
+TEST_F(Scenarios, BadArgumentValuesOnAnyLineAreRejectedBeforeTheFirstRuns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait nan", "SECONDS"},
+        {"wait inf", "SECONDS"},
+        {"wait -1", "SECONDS"},
+        {"wait 1e30", "SECONDS"},
+        {"frames 1e30", "N must"},
+        {"frames inf", "N must"},
+        {"frames 1.5", "N must"},
+        {"key-down NoSuchKey", "not a key name"},
+        {"key-up \"\"", "not a key name"},
+        {"axis Horizontal nan", "finite"},
+        {"axis Horizontal 1e300", "finite"},
+        {"expect-field Rig Pointer speed[x] == 1", "FIELD"},
+        {"expect-field Rig Pointer speed[] == 1", "FIELD"},
+        {"expect-field Rig Pointer speed[1234567890123456789012345] == 1", "FIELD"},
+        {"expect-field Rig Pointer speed[0 == 1", "FIELD"},
+        {"expect-field Rig Pointer speed is 1", "OP"},
+        {"expect-pref Currency is 1", "OP"},
+        {"set-pref \"bad\xffkey\" int 1", "UTF-8"},
+        {"set-pref Name string \"bad\xff\"", "not a string"},
+        {"call Sign Label SetText 1e400", "ARG"},
+    };
+    for (const auto& [line, problem] : cases) {
+        EXPECT_EQ(run(std::string("echo start\nframes 1\n") + line + "\n"), ScenarioResult::Malformed) << line;
+        EXPECT_NE(out.str().find(problem), std::string::npos) << line << ": " << out.str();
+        EXPECT_NE(out.str().find("test:3: malformed"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("start\n"), std::string::npos) << line << ": nothing ran";
+    }
+}
+
+TEST_F(Scenarios, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_EQ(run("\xEF\xBB\xBF" "echo hi\n"), ScenarioResult::Passed) << out.str();
+    EXPECT_EQ(out.str(), "hi\n");
+}
+
 TEST_F(Scenarios, SplittingHonoursQuotesAndEscapes) {
     std::vector<std::string> words;
     std::string problem;

@@ -44,4 +44,12 @@ TEST_F(DriveTestScene, TheSelectedCarDrivesOnThePad) {
     EXPECT_NE(text("Gear Text"), "N");
 }
 
+// A stored car number the roster lacks (an edited store) still gives the pad a car: the first one.
+TEST_F(DriveTestScene, AStoredCarOutsideTheRosterFallsBackToTheFirstCar) {
+    Pax_Preferences::SetVehicleNumber(99);
+    ASSERT_TRUE(engine.loadSceneNow("DriveTest"));
+    ASSERT_TRUE(engine.scene().find("Player"));
+    EXPECT_EQ(Pax_Preferences::raceData()->vehicleNumber, 0);
+}
+
 }  // namespace

@@ -42,6 +42,23 @@ TEST_F(SelfRighting, ACarAtRestOnItsRoofIsRightedAfterThreeSeconds) {
     EXPECT_GT(forward.x, 0.4f) << "heading kept";
 }
 
+// On its side (even a hair short of 90 degrees) or leaning 80 degrees against a slope, W and S do
+// nothing: righted. Leaning 60 degrees on a bank it can still drive off: left alone.
+TEST_F(SelfRighting, ACarOnItsSideIsRightedAndOneOnABankIsLeftAlone) {
+    const std::pair<float, bool> cases[] = {{90, true}, {89.99f, true}, {-90, true}, {80, true}, {60, false}, {0, false}};
+    for (const auto& [roll, righted] : cases) {
+        engine::Rigidbody& rb = carOnItsRoof({});
+        rb.transform().setRotation(engine::Quaternion::euler(0, 30, roll));
+        seconds(3.2f);
+        EXPECT_EQ(rb.transform().up().y > 0.999f, righted || roll == 0) << roll;
+        if (righted) {
+            EXPECT_GT(rb.transform().forward().x, 0.4f) << roll << ": heading kept";
+        }
+        scene.destroy(rb.object());
+        steps(1);
+    }
+}
+
 TEST_F(SelfRighting, ACarSlidingOnItsRoofIsLeftAlone) {
     engine::Rigidbody& rb = carOnItsRoof({2, 0, 0});
     seconds(4);
