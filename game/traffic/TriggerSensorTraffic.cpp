@@ -28,9 +28,14 @@ const std::string_view* stopTagOf(engine::Collider& other) {
 
 }  // namespace
 
-void TriggerSensorTraffic::onCreate() {
+// Also at start: a sensor created before its sibling (a car assembled part by part) finds it then.
+void TriggerSensorTraffic::onCreate() { findCarParts(); }
+
+void TriggerSensorTraffic::onStart() { findCarParts(); }
+
+void TriggerSensorTraffic::findCarParts() {
     Car = object().parent();
-    if (Car) ToCarObj = Car->findChild("TriggerToCar");
+    if (Car && !ToCarObj) ToCarObj = Car->findChild("TriggerToCar");
 }
 
 void TriggerSensorTraffic::onTriggerEnter(engine::Collider& other) {

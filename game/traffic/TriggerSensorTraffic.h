@@ -17,12 +17,14 @@ public:
     bool SensorIsTag = false;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onDisable() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 private:
+    void findCarParts();
     void followLeader(engine::Collider& rearTrigger);
     TriggerOccupants inside_;
 };

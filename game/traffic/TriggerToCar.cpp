@@ -13,9 +13,14 @@ LANEWAY_COMPONENT(TriggerToCar) {
     t.field("ToCarsTag", &TriggerToCar::ToCarsTag);
 }
 
-void TriggerToCar::onCreate() {
+// Also at start: a sensor created before its sibling (a car assembled part by part) finds it then.
+void TriggerToCar::onCreate() { findCarParts(); }
+
+void TriggerToCar::onStart() { findCarParts(); }
+
+void TriggerToCar::findCarParts() {
     Car = object().parent();
-    if (Car) SensorObj = Car->findChild("TriggerSensor");
+    if (Car && !SensorObj) SensorObj = Car->findChild("TriggerSensor");
 }
 
 void TriggerToCar::onTriggerEnter(engine::Collider& other) {

@@ -11,11 +11,13 @@ public:
     bool ToCarsTag = false;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onDisable() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 private:
+    void findCarParts();
     TriggerOccupants inside_;
 };
