@@ -4,6 +4,7 @@
 
 #include "engine/audio/GlobalAudioPause.h"
 #include "engine/render/Camera.h"
+#include "game/vehicle/ButtonController.h"
 #include "game/race/Vel_AudioManager.h"
 #include "tests/audio/AudioTestSupport.h"
 
@@ -159,6 +160,16 @@ TEST_F(RaceCameraTest, LookBackReturnsToTheViewItReplaced) {
     flow->CameraBackDisable();
     EXPECT_TRUE(alternative->activeSelf());
     EXPECT_FALSE(mainCamera->enabled());
+    EXPECT_FALSE(lookBack->activeSelf());
+}
+
+TEST_F(RaceCameraTest, TheLookBackButtonHoldsTheRaceFlowsRearView) {
+    auto& button = scene.createObject("Look Back Button").addComponent<ButtonController>();
+    seconds(0.04f);
+    ASSERT_EQ(button.lookBack.get(), flow);
+    button.onPointerDown({});
+    EXPECT_TRUE(lookBack->activeSelf());
+    button.onPointerUp({});
     EXPECT_FALSE(lookBack->activeSelf());
 }
 
