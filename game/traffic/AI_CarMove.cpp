@@ -2,12 +2,16 @@
 // gears and revs, steering assist, downforce, traction control) is the shared drive core's.
 #include "game/traffic/AI_CarMove.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
 #include "game/traffic/SteerTowards.h"
+#include "game/vehicle/DriveModel.h"
 
 LANEWAY_ENUM(CarAiDriveType, {{"FrontWheelDrive", 0}, {"RearWheelDrive", 1}, {"FourWheelDrive", 2}});
 
@@ -46,6 +50,8 @@ namespace {
 constexpr float kLowestCruise = 10;
 constexpr float kHighestCruise = 40;
 constexpr float kMphPerMeterPerSecond = 2.2369363f;
+// Below this speed (miles per hour) a pressed brake backs the car up instead of braking.
+constexpr float kBrakeAboveMph = 5;
 }  // namespace
 
 float AI_CarMove::CurrentSpeed() const {
@@ -57,10 +63,11 @@ void AI_CarMove::onStart() {
     m_Topspeed = RandMaxSpeed;
     for (int i = 0; i < kWheels; ++i)
         if (m_WheelMeshes[i]) m_WheelMeshLocalRotations[i] = m_WheelMeshes[i]->transform().localRotation();
-    if (m_WheelColliders[0])
-        if (engine::Rigidbody* body = m_WheelColliders[0]->attachedRigidbody()) body->centerOfMass = m_CentreOfMassOffset;
-    m_MaxHandbrakeTorque = FLT_MAX;
     m_Rigidbody = object().getComponent<engine::Rigidbody>();
+    // The wheels join their body at the first physics step; until then it is the car's own.
+    engine::Rigidbody* wheelBody = m_WheelColliders[0] ? m_WheelColliders[0]->attachedRigidbody() : nullptr;
+    if (engine::Rigidbody* body = wheelBody ? wheelBody : m_Rigidbody.get()) body->centerOfMass = m_CentreOfMassOffset;
+    m_MaxHandbrakeTorque = FLT_MAX;
     m_CurrentTorque = m_FullTorqueOverAllWheels - m_TractionControl * m_FullTorqueOverAllWheels;
 }
 
@@ -77,20 +84,46 @@ float AI_CarMove::steerAngleTowards(engine::Vector3 point) const {
     return signedAngleAboutUp(p1 - p0, point - p0) - 90;
 }
 
-void AI_CarMove::steerAtTarget() {
-    if (!m_WheelColliders[0] || !m_WheelColliders[1]) return;
-    const float angle = steerAngleTowards(target->transform().position());
-    m_WheelColliders[0]->steerAngle = angle;
-    m_WheelColliders[1]->steerAngle = angle;
+drive::Car AI_CarMove::driveCar() {
+    drive::Car car{m_Rigidbody.get(), &transform(), {}, static_cast<CarDriveType>(m_CarAiDriveType)};
+    for (int i = 0; i < kWheels; ++i) car.wheels[i] = m_WheelColliders[i].get();
+    return car;
 }
 
 void AI_CarMove::Move(float, float accel, float footbrake, float handbrake) {
+    const drive::Car car = driveCar();
+    std::array<engine::SceneObject*, kWheels> visuals{};
+    for (int i = 0; i < kWheels; ++i) visuals[i] = m_WheelMeshes[i].get();
+    drive::placeWheelVisuals(car, visuals);
     accel = engine::clamp01(accel);
     const float brake = -engine::clamp(footbrake, -1.0f, 0.0f);
     handbrake = engine::clamp01(handbrake);
     AccelInput = accel;
     BrakeInput = brake;
-    // Without a target the car keeps the torques of its last step.
-    if (!target) return;
-    steerAtTarget();
+    // Without a target (or a body) the car keeps the torques of its last step.
+    if (!target || !m_Rigidbody || !m_WheelColliders[0] || !m_WheelColliders[1]) return;
+    drive::steerFrontWheels(car, steerAngleTowards(target->transform().position()));
+    drive::State state{m_GearNum, m_GearFactor, m_GearFactor, Revs, m_CurrentTorque, m_OldRotation, false};
+    drive::assistSteering(car, state, m_SteerHelper);
+    driveAndBrake(car, accel, brake);
+    drive::capSpeed(*m_Rigidbody, m_Topspeed, citySpeedFactor(m_SpeedType));
+    drive::applyHandbrake(car, handbrake, m_MaxHandbrakeTorque);
+    const float speedRatio = std::fabs(CurrentSpeed() / m_Topspeed);
+    drive::automaticRevs(state, speedRatio, NoOfGears, time().deltaTime());
+    drive::revsInGear(state, NoOfGears, m_RevRangeBoundary);
+    drive::automaticGearChange(state, speedRatio, NoOfGears);
+    drive::addDownforce(car, m_Downforce);
+    drive::controlTraction(car, state, m_SlipLimit, m_TractionControl, m_FullTorqueOverAllWheels);
+    m_GearNum = state.gear;
+    m_GearFactor = state.gearFactor;
+    Revs = state.revs;
+    m_CurrentTorque = state.currentTorque;
+    m_OldRotation = state.lastYaw;
+}
+
+void AI_CarMove::driveAndBrake(const drive::Car& car, float accel, float brake) {
+    drive::applyDriveTorque(car, m_CurrentTorque, accel);
+    const bool forward = drive::movingForward(car, kBrakeAboveMph);
+    for (engine::Wheel* wheel : car.wheels)
+        if (wheel) drive::brakeOrReverse(*wheel, forward, brake, m_BrakeTorque, m_ReverseTorque);
 }

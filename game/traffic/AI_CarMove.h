@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
 #include "game/vehicle/CitySpeedType.h"
+#include "game/vehicle/DriveModel.h"
 
 enum class CarAiDriveType { FrontWheelDrive = 0, RearWheelDrive = 1, FourWheelDrive = 2 };
 
@@ -65,5 +66,6 @@ public:
     float steerAngleTowards(engine::Vector3 point) const;
 
 private:
-    void steerAtTarget();
+    drive::Car driveCar();
+    void driveAndBrake(const drive::Car& car, float accel, float brake);
 };
