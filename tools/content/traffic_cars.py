@@ -147,7 +147,8 @@ def brake_lights(car):
     y = FLOOR + lowerH * 0.72
     parts = [box([0.32, 0.14, 0.04], [x, y, -L / 2 - 0.045]) for x in (W * 0.36, -W * 0.36)]
     return {"name": "Brake Lights", "components": [{"type": "MeshRenderer", "castShadows": False,
-                                                    "materials": ["Traffic Brake Light"], "parts": parts}]}
+                                                    "materials": ["Traffic Brake Light"], "parts": parts},
+                                                   {"type": "BrakeLight"}]}
 
 
 def wheel_mesh(name, car, rim):
@@ -190,7 +191,8 @@ def wheels(car):
              "suspensionDistance": TRAVEL,
              "suspensionSpring": {"spring": spring_rate(car), "damper": car["mass"] * 3, "targetPosition": 0.5},
              "forwardFriction": {"extremumSlip": 0.2, "extremumValue": 1.0, "asymptoteSlip": 0.8, "asymptoteValue": 0.75, "stiffness": 1},
-             "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1.0, "asymptoteSlip": 0.6, "asymptoteValue": 0.75, "stiffness": 1}}]})
+             "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1.0, "asymptoteSlip": 0.6, "asymptoteValue": 0.75, "stiffness": 1}},
+            {"type": "WheelEffects", "SkidTrailTemplate": "Skid Trail"}]})
     return out
 
 
@@ -270,6 +272,33 @@ def traffic_driver(car):
     return driver
 
 
+# The player-drive set, switched on only while the player drives the car.
+def city_car_drive(car):
+    controller = {"type": "CarController", "enabled": False, "m_CarDriveType": car["drive"],
+                  "m_WheelColliders": at(car, *[f"Wheel {k}" for k in WHEEL_KEYS]),
+                  "m_WheelMeshes": at(car, *[f"WheelsHubs/{k}" for k in WHEEL_KEYS]),
+                  "m_WheelEffects": at(car, *[f"Wheel {k}" for k in WHEEL_KEYS]),
+                  "m_MaximumSteerAngle": 32 if car["style"] != "bus" else 40, "m_Topspeed": TOP_SPEED[car["style"]],
+                  "GearSound": f"{car['name']}/Components/Gear Sound"}
+    controller.update(drive_values(car))
+    engine = car["engine"]
+    audio = {"type": "CarAudio", "enabled": False, "engineSoundStyle": "FourChannel",
+             "lowAccelClip": f"Engine {engine} Low Accel", "lowDecelClip": f"Engine {engine} Low Decel",
+             "highAccelClip": f"Engine {engine} High Accel", "highDecelClip": f"Engine {engine} High Decel",
+             "lowPitchMin": 1, "lowPitchMax": 5, "highPitchMultiplier": 0.25, "maxRolloffDistance": 300}
+    return [controller, {"type": "CarUserControl", "enabled": False}, audio]
+
+
+# Top speeds of the taken-over cars, miles per hour.
+TOP_SPEED = {"hatch": 95, "saloon": 115, "taxi": 105, "van": 85, "pickup": 95, "bus": 60}
+
+
+def player_parts(car):
+    return {"name": "Components", "active": False, "children": [
+        brake_lights(car),
+        {"name": "Gear Sound", "components": [{"type": "AudioSource", "clip": "Gear Click", "volume": 0.5}]}]}
+
+
 def template(car):
     name = car["name"]
     L, W, H = car["L"], car["W"], car["H"]
@@ -281,11 +310,11 @@ def template(car):
         {"type": "Rigidbody", "mass": car["mass"], "drag": 0.05, "angularDrag": 0.3},
         {"type": "BoxCollider", "size": [W, round(H - FLOOR - 0.1, 2), L], "center": [0, round(FLOOR + (H - FLOOR - 0.1) / 2, 2), 0],
          "friction": 0.4},
-        traffic_driver(car)]
+        traffic_driver(car)] + city_car_drive(car)
     children = views(car) + [body, player_look(car), traffic_look(car), lights(car),
                              hubs(car, "WheelsHubs", True, False), hubs(car, "AI_WheelsHubs", False, True)]
     children += wheels(car) + [smoke()]
-    children.append({"name": "Components", "active": False, "children": [brake_lights(car)]})
+    children.append(player_parts(car))
     children += sensors(car) + [follow_rig(car)]
     return {"template": name, "object": {"name": name, "tag": "CarTraffic", "components": components, "children": children}}
 
