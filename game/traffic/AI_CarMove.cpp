@@ -52,6 +52,7 @@ constexpr float kHighestCruise = 40;
 constexpr float kMphPerMeterPerSecond = 2.2369363f;
 // Below this speed (miles per hour) a pressed brake backs the car up instead of braking.
 constexpr float kBrakeAboveMph = 5;
+constexpr float kRightAngle = 90;
 }  // namespace
 
 float AI_CarMove::CurrentSpeed() const {
@@ -78,10 +79,15 @@ void AI_CarMove::onPhysicsStep() {
     else Move(0, 1, 1, 0);
 }
 
+// Any side angle up to a right angle is steered as it is. A target behind the car (which would turn
+// the wheels round to face backwards, so that the car drives away from it for good) is steered at
+// full lock on its own side, so the car turns back to it.
 float AI_CarMove::steerAngleTowards(engine::Vector3 point) const {
     const engine::Vector3 p0 = m_WheelColliders[0]->worldPosition();
     const engine::Vector3 p1 = m_WheelColliders[1]->worldPosition();
-    return signedAngleAboutUp(p1 - p0, point - p0) - 90;
+    const float angle = engine::deltaAngle(0, signedAngleAboutUp(p1 - p0, point - p0) - 90);
+    if (std::fabs(angle) <= kRightAngle) return angle;
+    return angle < 0 ? -m_MaximumSteerAngle : m_MaximumSteerAngle;
 }
 
 drive::Car AI_CarMove::driveCar() {

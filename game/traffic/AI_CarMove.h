@@ -30,7 +30,7 @@ public:
     std::array<engine::Ref<engine::Wheel>, kWheels> m_WheelColliders;
     std::array<engine::Ref<engine::SceneObject>, kWheels> m_WheelMeshes;
     engine::Vector3 m_CentreOfMassOffset;
-    float m_MaximumSteerAngle = 0;  // the steer angle comes from the target alone
+    float m_MaximumSteerAngle = 0;  // steers a car round to a target behind it
     float m_SteerHelper = 0;
     float m_TractionControl = 0;
     float m_FullTorqueOverAllWheels = 0;
@@ -62,7 +62,7 @@ public:
     void onStart() override;
     void onPhysicsStep() override;
 
-    // The unclamped steer angle that points the front wheels at `point`.
+    // The steer angle that points the front wheels at `point`, unclamped up to a right angle.
     float steerAngleTowards(engine::Vector3 point) const;
 
 private:

@@ -60,7 +60,8 @@ struct SteerCase {
 
 class Steering : public Driver, public ::testing::WithParamInterface<SteerCase> {};
 
-// The angle is not clamped to m_MaximumSteerAngle.
+// The angle is not clamped to m_MaximumSteerAngle up to a right angle; a target behind the car is
+// steered at full lock on its side.
 TEST_P(Steering, FrontWheelsPointAtTheTarget) {
     AI_CarMove& c = car();
     steps(1);
@@ -74,7 +75,9 @@ TEST_P(Steering, FrontWheelsPointAtTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, Steering,
                          ::testing::Values(SteerCase{{0, 0, 100}, 0}, SteerCase{{100, 0, 100}, 45},
-                                           SteerCase{{-100, 0, 0}, -90}, SteerCase{{-100, 0, 100}, -45}));
+                                           SteerCase{{-100, 0, 0}, -90}, SteerCase{{-100, 0, 100}, -45},
+                                           SteerCase{{-100, 0, -100}, -32}, SteerCase{{100, 0, -100}, 32},
+                                           SteerCase{{5, 0, -100}, 32}));
 
 TEST_F(Driver, ADrivingCarHasFullThrottleAndNoBrake) {
     AI_CarMove& c = car();

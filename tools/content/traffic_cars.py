@@ -265,7 +265,7 @@ def at(car, *paths):
 
 
 def traffic_driver(car):
-    driver = {"type": "AI_CarMove", "m_CarAiDriveType": car["drive"], "m_MaximumSteerAngle": 35,
+    driver = {"type": "AI_CarMove", "m_CarAiDriveType": car["drive"], "m_MaximumSteerAngle": 32,
               "m_WheelColliders": at(car, *[f"Wheel {k}" for k in WHEEL_KEYS]),
               "m_WheelMeshes": at(car, *[f"AI_WheelsHubs/{k}" for k in WHEEL_KEYS])}
     driver.update(drive_values(car))
