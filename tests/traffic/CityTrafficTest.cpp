@@ -2,17 +2,12 @@
 // simulated minutes. Cars stay within the limit, on the ground, near the road network, and finite.
 #include <cmath>
 
+#include "CityTrafficSetup.h"
 #include "TrafficFixture.h"
 #include "engine/content/AssetCatalog.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "game/traffic/ColiderCreateCar.h"
-#include "game/traffic/CreateCarByList.h"
-#include "game/traffic/TriggerCreateCarTraffic.h"
 
 namespace traffictest {
 namespace {
-
-const char* const kCarTemplates[] = {"City Hatchback", "City Saloon", "City Taxi", "City Van", "City Pickup", "City Bus"};
 
 class CityTraffic : public ::testing::TestWithParam<const char*> {
 protected:
@@ -20,19 +15,6 @@ protected:
         static engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
         catalog.install(engine);
         engine::installPreferences(std::make_unique<engine::PreferenceStore>());
-    }
-
-    // The traffic of a free-drive scene: the spawn centre with its tick, and the opening population.
-    void addTraffic(int carLimit) {
-        engine::Scene& scene = engine.scene();
-        engine::SceneObject& centre = scene.createObject("Traffic Spawn Centre");
-        centre.transform().setPosition(scene.findByPath("City/SpawnPoint")->transform().position());
-        auto& spawner = centre.addComponent<TriggerCreateCarTraffic>();
-        for (const char* name : kCarTemplates) spawner.CarTraffic.emplace_back(name);
-        scene.createObject("Traffic Tick", &centre).addComponent<ColiderCreateCar>().MaxCarCreated = carLimit;
-        auto& list = scene.findByPath("City/Traffic Points")->addComponent<CreateCarByList>();
-        list.CarTraffic = spawner.CarTraffic;
-        centre_ = &centre;
     }
 
     std::vector<engine::SceneObject*> cars() { return engine.scene().findAllWithTag("CarTraffic"); }
@@ -54,7 +36,7 @@ TEST_P(CityTraffic, TrafficFillsTheStreetsAroundAMovingCentreAndBehaves) {
     engine.runFrame(0.02f);
     constexpr int kLimit = 40;
     constexpr float kSeconds = 30;  // four ticks; the ten-minute drive is bench/traffic's soak
-    addTraffic(kLimit);
+    centre_ = &addCityTraffic(engine.scene(), kLimit, true);
     points_ = engine.scene().findAllWithTag("Target");
     ASSERT_GT(points_.size(), 50u);
     engine.runFrame(0.02f);
