@@ -125,6 +125,7 @@ public:
     void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& collision) override;
+    void onPhysicsStep() override;
 
 private:
     // Start steps.
@@ -155,6 +156,11 @@ private:
 
     // Nitro.
     void updateNitro(float dt);
+
+    // Scored jumps: a car on its wheels lands when a tyre touches the ground again.
+    bool tyreOnGround() const;
+    void watchJumpLanding();
+    bool airborneInJump_ = false;
 
     SpeedType speedometerType_ = SpeedType::MilesPerHour;
 };

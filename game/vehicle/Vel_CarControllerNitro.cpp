@@ -70,3 +70,31 @@ void Vel_CarController::onCollisionEnter(const engine::Collision& collision) {
     if (collision.object().compareTag("Ground") && Vel_OpenWorldManagerScr->jumpInProgress())
         Vel_OpenWorldManagerScr->endJump(transform().position());
 }
+
+// The body seldom touches the ground on a landing: the springs take it. So a tyre back on "Ground"
+// after every wheel has left it lands the jump too.
+void Vel_CarController::onPhysicsStep() {
+    if (Vel_OpenWorldManagerScr) watchJumpLanding();
+}
+
+void Vel_CarController::watchJumpLanding() {
+    if (!Vel_OpenWorldManagerScr->jumpInProgress()) {
+        airborneInJump_ = false;
+        return;
+    }
+    const bool onGround = tyreOnGround();
+    if (!onGround) {
+        airborneInJump_ = true;
+    } else if (airborneInJump_) {
+        airborneInJump_ = false;
+        Vel_OpenWorldManagerScr->endJump(transform().position());
+    }
+}
+
+bool Vel_CarController::tyreOnGround() const {
+    for (const auto& wheel : m_WheelColliders) {
+        const engine::Collider* ground = wheel && wheel->isGrounded() ? wheel->groundHit().collider : nullptr;
+        if (ground && ground->object().compareTag("Ground")) return true;
+    }
+    return false;
+}

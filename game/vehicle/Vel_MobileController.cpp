@@ -74,4 +74,6 @@ void Vel_MobileController::EnableControlRig(bool enabled) {
     const bool manual = vehicles && vehicles->manual;
     setActive(shiftUpButton, manual);
     setActive(shiftDownButton, manual);
+    // Free drive has a pause button of its own, also when the rig shows again as the player gets in.
+    if (launchedFreeDrive()) setActive(ImagePause, false);
 }

@@ -171,6 +171,11 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
  "children":[
   {"name":"Chase Camera","tag":"MainCamera","rotation":[-5,0,0],"components":[camera(56,0)]},
   {"name":"Reflection Probe","position":[0,-1.2,6]}]}})
+# The driver's door of a player car in free drive: a volume beside the left front seat, a direct child
+# of the car, where the walking character gets in. Its origin is where the character stands.
+def door_volume(L,W,H):
+    return {"name":"Door","tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
+        {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(1.8,L*0.4),3)],"center":[0.2,1.0,0]}]}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     track=W/2-0.1
@@ -213,6 +218,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     children.append(nitro_fx(L,y0+0.12))
     if player:
         children.append({"name":"Shift Click","components":[{"type":"AudioSource","clip":"Gear Click","volume":0.6}]})
+        children.append(door_volume(L,W,H))
     children.append({"name":"Car Collider","tag":"Car Collider","components":[
         {"type":"BoxCollider","size":[W,H-0.35,L],"center":[0,y0+(H-0.35)/2,0],"friction":0.4}]})
     children.append(obstacle_sensors(name,L,W,y0))
