@@ -162,11 +162,27 @@ TEST_F(Spawning, TheOpeningPopulationTakesEveryFifthChild) {
     engine::SceneObject& list = scene.createObject("Traffic Points");
     for (int i = 0; i < 12; ++i) point("Child " + std::to_string(i), {0, 0, i * 10.0f}, &list);
     list.addComponent<CreateCarByList>().CarTraffic.emplace_back(kStandInCar);
-    steps(1);
+    steps(3);
     std::vector<float> at;
     for (auto* car : cars()) at.push_back(car->transform().position().z);
     std::sort(at.begin(), at.end());
     EXPECT_EQ(at, (std::vector<float>{0, 50, 100}));
+}
+
+// No car appears on the player's car or on the walker, nor beyond the cull distance.
+TEST_F(Spawning, TheOpeningPopulationKeepsClearOfThePlayer) {
+    engine::SceneObject& list = scene.createObject("Traffic Points");
+    for (int i = 0; i < 16; ++i) point("Child " + std::to_string(i), {0, 0, i * 10.0f}, &list);
+    for (int i = 16; i < 21; ++i) point("Child " + std::to_string(i), {0, 0, 1000}, &list);
+    scene.createObject("Player").setTag("Player");
+    scene.createObject("Walker").setTag("PlayerCharacter");
+    scene.find("Walker")->transform().setPosition({0, 0, 150});
+    list.addComponent<CreateCarByList>().CarTraffic.emplace_back(kStandInCar);
+    steps(1);
+    std::vector<float> at;
+    for (auto* car : cars()) at.push_back(car->transform().position().z);
+    std::sort(at.begin(), at.end());
+    EXPECT_EQ(at, (std::vector<float>{50, 100}));
 }
 
 TEST_F(Spawning, TheCleanUpDeletesCarsOutsideTheCapsuleBoxAndTheCountCountsThem) {
