@@ -25,11 +25,12 @@ constexpr const char* kLargestCity = "CityDowntown";
 constexpr int kCars = 60;
 
 // A city with traffic around its spawn point: kCars traffic cars on the nearest traffic points and
-// the player's car (a city car in the player's hands, standing).
+// a parked car for the player's.
 struct BusyCity {
     engine::LogCapture quiet;
     engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
     engine::Engine engine;
+    engine::SceneObject* player = nullptr;
     engine::SceneObject* centre = nullptr;
     std::vector<engine::SceneObject*> points;
 
@@ -38,7 +39,8 @@ struct BusyCity {
         catalog.install(engine);
         if (!engine.loadSceneNow(kLargestCity)) std::abort();
         engine.runFrame(0.02f);
-        centre = &traffictest::addCityTraffic(engine.scene(), carLimit, false);
+        player = &traffictest::addCityTraffic(engine.scene(), carLimit, false);
+        centre = player->findChild("Traffic Spawn Centre");
         points = engine.scene().findAllWithTag("Target");
         placeCars(cars);
         placePlayer();
@@ -57,9 +59,9 @@ struct BusyCity {
 
     void placePlayer() {
         auto saloon = engine::resources().find<engine::ObjectTemplate>("City Saloon");
-        engine::SceneObject& player = saloon->instantiate(engine.scene(), centre->transform().position(), {});
-        player.setTag("Player");
-        player.getComponent<AI_CarMove>()->setEnabled(false);
+        engine::SceneObject& car = saloon->instantiate(engine.scene(), centre->transform().position(), {});
+        car.setTag("Player");
+        car.getComponent<AI_CarMove>()->setEnabled(false);
     }
 
     std::vector<engine::SceneObject*> cars() { return engine.scene().findAllWithTag("CarTraffic"); }
@@ -138,7 +140,7 @@ void tenMinuteSoak(benchmark::State& state) {
         if (!engine.loadSceneNow(kLargestCity)) std::abort();
         engine.runFrame(0.02f);
         constexpr int kLimit = 40;
-        engine::SceneObject& centre = traffictest::addCityTraffic(engine.scene(), kLimit, true);
+        engine::SceneObject& player = traffictest::addCityTraffic(engine.scene(), kLimit, true);
         const auto points = engine.scene().findAllWithTag("Target");
         std::map<engine::SceneObject*, int> offRoad;
         int most = 0, fell = 0, notFinite = 0, longOffRoad = 0, opening = 0;
@@ -146,7 +148,7 @@ void tenMinuteSoak(benchmark::State& state) {
         constexpr int kFrames = 10 * 60 * 50;
         for (int frame = 0; frame < kFrames; ++frame) {
             // The player moves on about 12 m/s along the points of the network.
-            if (frame % 100 == 0) centre.transform().setPosition(points[(frame / 100 * 7) % points.size()]->transform().position());
+            if (frame % 100 == 0) player.transform().setPosition(points[(frame / 100 * 7) % points.size()]->transform().position());
             engine.runFrame(0.02f);
             if (frame == 1) opening = static_cast<int>(engine.scene().findAllWithTag("CarTraffic").size());
             if (frame % 50 != 0) continue;

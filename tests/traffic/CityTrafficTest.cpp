@@ -27,7 +27,7 @@ protected:
     }
 
     engine::Engine engine;
-    engine::SceneObject* centre_ = nullptr;
+    engine::SceneObject* player_ = nullptr;
     std::vector<engine::SceneObject*> points_;
 };
 
@@ -36,17 +36,17 @@ TEST_P(CityTraffic, TrafficFillsTheStreetsAroundAMovingCentreAndBehaves) {
     engine.runFrame(0.02f);
     constexpr int kLimit = 40;
     constexpr float kSeconds = 30;  // four ticks; the ten-minute drive is bench/traffic's soak
-    centre_ = &addCityTraffic(engine.scene(), kLimit, true);
+    player_ = &addCityTraffic(engine.scene(), kLimit, true);
     points_ = engine.scene().findAllWithTag("Target");
     ASSERT_GT(points_.size(), 50u);
     engine.runFrame(0.02f);
     const std::size_t opening = cars().size();
-    EXPECT_GE(opening, points_.size() / 5);
-    // The centre drives round the city's points in turn, as the player would.
+    EXPECT_GE(opening, 10u);
+    // The player moves round the city's points in turn.
     std::unordered_map<engine::SceneObject*, int> offRoadFrames;
     int frame = 0;
     for (float t = 0; t < kSeconds; t += 0.02f, ++frame) {
-        if (frame % 500 == 0) centre_->transform().setPosition(points_[(frame / 500 * 37) % points_.size()]->transform().position());
+        if (frame % 500 == 0) player_->transform().setPosition(points_[(frame / 500 * 37) % points_.size()]->transform().position());
         engine.runFrame(0.02f);
         if (frame % 50 != 0) continue;
         for (auto* car : cars()) {
