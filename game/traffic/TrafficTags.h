@@ -11,7 +11,6 @@ class SceneObject;
 namespace traffic {
 
 inline constexpr std::string_view kTrafficCarTag = "CarTraffic";
-inline constexpr std::string_view kDrivenCityCarTag = "OtherCityCar";
 inline constexpr std::string_view kTrafficPointTag = "Target";
 inline constexpr std::string_view kRearTriggerTag = "BackTriggerSensor";
 inline constexpr std::string_view kPlayerCarTag = "Player";

@@ -51,6 +51,7 @@ protected:
 TEST_F(TakeOver, WalkToATrafficCarDriveItToACoinLeaveItAndItIsCulledLater) {
     ASSERT_TRUE(switching);
     ASSERT_EQ(switching->Car.get(), object("Player"));
+    EXPECT_TRUE(object("Player")->compareTag("Player"));  // what the traffic's sensors stop for
     switching->BtnSetPlayerCamera();
     seconds(0.5f);
     engine::SceneObject* car = nearestTrafficCar();
