@@ -16,14 +16,14 @@
 namespace traffictest {
 namespace {
 
-class TakeOver : public ::testing::Test {
+class TakeOver : public ::testing::TestWithParam<const char*> {
 protected:
     TakeOver() {
         static engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
         catalog.install(engine);
         engine::installPreferences(std::make_unique<engine::PreferenceStore>());
         Pax_Preferences::SetGameMode("SINGLE PLAYER");
-        EXPECT_TRUE(engine.loadSceneNow("FreeDrive1"));
+        EXPECT_TRUE(engine.loadSceneNow(GetParam()));
         seconds(3);  // the loading overlay puts the player into the own car
         switching = engine.scene().findComponent<CameraSwitchController>();
     }
@@ -48,7 +48,7 @@ protected:
     CameraSwitchController* switching = nullptr;
 };
 
-TEST_F(TakeOver, WalkToATrafficCarDriveItToACoinLeaveItAndItIsCulledLater) {
+TEST_P(TakeOver, WalkToATrafficCarDriveItToACoinLeaveItAndItIsCulledLater) {
     ASSERT_TRUE(switching);
     ASSERT_EQ(switching->Car.get(), object("Player"));
     EXPECT_TRUE(object("Player")->compareTag("Player"));  // what the traffic's sensors stop for
@@ -109,6 +109,8 @@ TEST_F(TakeOver, WalkToATrafficCarDriveItToACoinLeaveItAndItIsCulledLater) {
     seconds(7.5f);
     EXPECT_FALSE(carRef);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cities, TakeOver, ::testing::Values("FreeDrive1", "FreeDrive2", "FreeDrive3"));
 
 }  // namespace
 }  // namespace traffictest
