@@ -10,6 +10,10 @@
 #include "engine/physics/Wheel.h"
 #include "game/camera/CameraSwitchCarSet.h"
 #include "game/camera/Vel_CarCamera.h"
+#include "game/traffic/AI_CarMove.h"
+#include "game/vehicle/CarAudio.h"
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/CarUserControl.h"
 #include "game/vehicle/Vel_CarAudio.h"
 #include "game/vehicle/Vel_CarController.h"
 #include "game/vehicle/Vel_CarUserControl.h"
@@ -66,34 +70,27 @@ void enableImage(engine::SceneObject* object) {
     if (auto* image = object->getComponent<engine::Image>()) image->setEnabled(true);
 }
 
-// The city car's player-drive parts belong to the traffic subsystem; they are reached by their
-// registered names, and a car without them (or a build without traffic) is left as it is.
-constexpr const char* kCityCarDriveParts[] = {"CarController", "CarUserControl", "CarEngineSound"};
-
-void enableNamed(engine::SceneObject& car, const char* typeName, bool enabled) {
-    if (engine::Component* c = car.getComponentByTypeName(typeName)) c->setEnabled(enabled);
-}
+// A taken-over city car's player-drive set: its drive model, its input and its engine sound.
 void enableCityCarDrive(engine::SceneObject& car, bool enabled) {
-    for (const char* part : kCityCarDriveParts) enableNamed(car, part, enabled);
+    if (auto* controller = car.getComponent<CarController>()) controller->setEnabled(enabled);
+    if (auto* control = car.getComponent<CarUserControl>()) control->setEnabled(enabled);
+    if (auto* sound = car.getComponent<CarAudio>()) sound->setEnabled(enabled);
 }
 bool hasDisabledTrafficDriver(const engine::SceneObject& car) {
-    const engine::Component* driver = car.getComponentByTypeName("AI_CarMove");
+    const auto* driver = car.getComponent<AI_CarMove>();
     return driver && !driver->enabled();
+}
+// The spawn centre rides at the middle of whatever the player controls.
+void carryTrafficCentre(engine::SceneObject* centre, engine::SceneObject* carrier) {
+    if (!centre) return;
+    centre->setParent(carrier, false);
+    centre->transform().setLocalPosition({});
 }
 engine::SceneObject& childNamed(engine::SceneObject& car, const char* name) {
     engine::SceneObject* child = car.findChild(name);
     if (!child) throw std::runtime_error(car.path() + " has no child \"" + name + "\"");
     return *child;
 }
-// Sets a number field of a component known only by its registered name; false when it has none.
-bool writeNumber(engine::Component& component, const char* field, float value) {
-    const engine::FieldInfo* info = component.typeInfo().findField(field);
-    if (!info || info->readOnly()) return false;
-    engine::ReadContext context;
-    info->read(engine::erased(component), engine::Json(value), context);
-    return true;
-}
-
 CameraSwitchCarSet* carSet(const engine::Ref<engine::SceneObject>& holder) {
     return holder ? holder->getComponent<CameraSwitchCarSet>() : nullptr;
 }
@@ -170,12 +167,16 @@ void CameraSwitchController::parkOwnCar() {
     if (auto* controller = Car->getComponent<Vel_CarController>()) controller->Move(0, 0, 0, 1);
 }
 
-// The hook for a taken-over city car: its layout is fixed, its drive parts come with the traffic.
+// A city car taken over from the traffic: the traffic driver goes off for good, the player-drive set
+// and look come on. The brakes its parking left on are let off.
 void CameraSwitchController::enterCityCar() {
     engine::SceneObject& car = *Car;
     enableCityCarDrive(car, true);
     car.setTag("OtherCityCar");
-    if (engine::Component* driver = car.getComponentByTypeName("AI_CarMove"); driver && driver->enabled()) driver->setEnabled(false);
+    if (auto* driver = car.getComponent<AI_CarMove>(); driver && driver->enabled()) driver->setEnabled(false);
+    if (auto* controller = car.getComponent<CarController>())
+        for (const auto& wheel : controller->m_WheelColliders)
+            if (wheel) wheel->brakeTorque = 0;
     CarCityAudio = &childNamed(car, "Components");
     CarCityAudio->setActive(true);
     childNamed(car, "TriggerSensor").setActive(false);
@@ -201,7 +202,7 @@ void CameraSwitchController::rideInCar() {
     }
     collectCarAudio();
     for (auto& source : AudioSourcesCar) source->setEnabled(true);
-    if (TriggerCreateCarTraffic) TriggerCreateCarTraffic->setParent(&car);
+    carryTrafficCentre(TriggerCreateCarTraffic.get(), &car);
     if (auto* set = carSet(CameraSwitchCarSetObj)) {
         set->FrontCamera = car.child(0);
         set->BackCamera = car.child(1);
@@ -235,7 +236,7 @@ void CameraSwitchController::BtnSetPlayerCamera() {
         PlayerCharacter->setParent(nullptr);
         PlayerCharacter->setActive(true);
     }
-    if (TriggerCreateCarTraffic) TriggerCreateCarTraffic->setParent(PlayerCharacter.get());
+    carryTrafficCentre(TriggerCreateCarTraffic.get(), PlayerCharacter.get());
     if (engine::SceneObject* sensor = car.findChild("TriggerSensor")) sensor->setActive(true);
     for (auto* o : {UiOtherCityDrive.get(), UiDrive.get(), ObjVel_CarCamera.get(), CameraDrive.get(), Cam2ra.get()}) setActive(o, false);
     if (CameraCarCity) leaveCityCar();
@@ -245,9 +246,14 @@ void CameraSwitchController::BtnSetPlayerCamera() {
     for (auto& source : AudioSourcesCar) source->setEnabled(false);
 }
 
+// The car left behind stands: no drive torque from the last step, the handbrake on, no input kept.
 void CameraSwitchController::leaveCityCar() {
     engine::SceneObject& car = *Car;
-    if (car.getComponentByTypeName("CarController")) CameraCarCity->setParent(&car);
+    if (auto* controller = car.getComponent<CarController>()) {
+        CameraCarCity->setParent(&car);
+        if (controller->isActiveAndEnabled()) controller->Move(0, 0, 0, 1);
+    }
+    if (auto* control = car.getComponent<CarUserControl>()) control->h = control->v = 0;
     CameraCarCity->setActive(false);
     setActive(CarCityAudio.get(), false);
     enableCityCarDrive(car, false);
@@ -287,17 +293,16 @@ void CameraSwitchController::CloseBackCamera() {
     setActive(mainView(), FrontCam == 0);
 }
 
-void CameraSwitchController::setCityCarInput(const char* axis, float value) {
-    if (!Car) return;
-    // A car without that input ignores the button.
-    if (engine::Component* control = Car->getComponentByTypeName("CarUserControl")) writeNumber(*control, axis, value);
+void CameraSwitchController::setCityCarInput(float CarUserControl::*input, float value) {
+    // A car without the city car's input ignores the button.
+    if (auto* control = Car ? Car->getComponent<CarUserControl>() : nullptr) control->*input = value;
 }
 
-void CameraSwitchController::Gas() { setCityCarInput("v", 1); }
-void CameraSwitchController::UnGas() { setCityCarInput("v", 0); }
-void CameraSwitchController::Brake() { setCityCarInput("v", -1); }
-void CameraSwitchController::UnBrake() { setCityCarInput("v", 0); }
-void CameraSwitchController::Left() { setCityCarInput("h", -1); }
-void CameraSwitchController::UnLeft() { setCityCarInput("h", 0); }
-void CameraSwitchController::Right() { setCityCarInput("h", 1); }
-void CameraSwitchController::UnRight() { setCityCarInput("h", 0); }
+void CameraSwitchController::Gas() { setCityCarInput(&CarUserControl::v, 1); }
+void CameraSwitchController::UnGas() { setCityCarInput(&CarUserControl::v, 0); }
+void CameraSwitchController::Brake() { setCityCarInput(&CarUserControl::v, -1); }
+void CameraSwitchController::UnBrake() { setCityCarInput(&CarUserControl::v, 0); }
+void CameraSwitchController::Left() { setCityCarInput(&CarUserControl::h, -1); }
+void CameraSwitchController::UnLeft() { setCityCarInput(&CarUserControl::h, 0); }
+void CameraSwitchController::Right() { setCityCarInput(&CarUserControl::h, 1); }
+void CameraSwitchController::UnRight() { setCityCarInput(&CarUserControl::h, 0); }

@@ -11,6 +11,7 @@
 #include "game/common/DriverSwitching.h"
 #include "game/common/LookBackControl.h"
 
+class CarUserControl;
 class Vel_CarCamera;
 
 class CameraSwitchController : public engine::Component, public DriverSwitching, public LookBackControl {
@@ -71,7 +72,7 @@ private:
     void rideInCar();
     void leaveCityCar();
     void setNitroFillAlpha(float alpha);
-    void setCityCarInput(const char* axis, float value);
+    void setCityCarInput(float CarUserControl::*input, float value);
     engine::SceneObject* mainView() const;
     void collectCarAudio();
 };

@@ -65,8 +65,12 @@ void ThirdPersonController::onTriggerEnter(engine::Collider& other) {
 }
 
 // Put away to ride in the car is not walking out of the door: the car stays the one to leave.
+// Leaving the door of another car than the one to enter (cars stand close in traffic) changes nothing.
 void ThirdPersonController::onTriggerExit(engine::Collider& other) {
     if (!other.object().compareTag("TriggerToCar") || !object().activeInHierarchy()) return;
-    if (CameraSwitchControllerScr) CameraSwitchControllerScr->Car = nullptr;
+    if (CameraSwitchControllerScr) {
+        if (CameraSwitchControllerScr->Car.get() != other.object().parent()) return;
+        CameraSwitchControllerScr->Car = nullptr;
+    }
     playerInside = false;
 }

@@ -100,6 +100,8 @@ void Vel_OpenWorldManager::SpawnVehicles(const std::string&) {
         engine::SceneObject& car = carTemplate->instantiate(scene(), position, rotation);
         car.transform().setRotation(rotation);
         car.setName("Player");
+        // The traffic, the coin zones and the views know the player's car by this tag.
+        car.setTag("Player");
         newVehicle = &car;
         if (auto* body = car.getComponent<engine::Rigidbody>()) {
             if (gameMode == "MULTIPLAYER") body->removeConstraints();

@@ -25,7 +25,21 @@ def materials():
 
 # ---- the world: the generated city, and what this scene hangs on it -----------------------------
 def city_generator(style, seed):
-    return {"name": "city", "arguments": {"style": style, "seed": seed}}
+    return {"name": "city", "arguments": {"style": style, "seed": seed, "attach": traffic_population()}}
+
+# ---- the city traffic: the spawn centre with its tick, and the cars already out when the city opens
+TRAFFIC_CARS = ["City Hatchback", "City Saloon", "City Taxi", "City Van", "City Pickup", "City Bus"]
+# Cars the tick keeps around the player (it spawns between 170 and 270 m away and culls beyond 275).
+TRAFFIC_LIMIT = {"downtown": 45, "waterfront": 40, "hillside": 35}
+
+def traffic_centre(centre, style):
+    # The capsule only marks the clean-up area; switched off, it never touches what the centre rides on.
+    centre.add({"type": "CapsuleCollider", "enabled": False, "radius": 275, "height": 550},
+               {"type": "TriggerCreateCarTraffic", "CapsuleCollider": centre, "CarTraffic": TRAFFIC_CARS})
+    N("Traffic Tick", centre, comps=[{"type": "ColiderCreateCar", "MaxCarCreated": TRAFFIC_LIMIT[style]}])
+
+def traffic_population():
+    return {"Traffic Points": [{"type": "CreateCarByList", "CarTraffic": TRAFFIC_CARS}]}
 
 # ---- lighting and weather -----------------------------------------------------------------------
 def lighting():
@@ -174,6 +188,7 @@ def scene(name, style, seed):
     flow.add({"type": "SceneManagerFreeDrive", "pauseWindow": ui["window"]})
     level = N("Level Manager", comps=[{"type": "Vel_LevelManager", "openWorldManager": manager, "restartButton": "Free Drive HUD/Pause Window/Restart Button"}])
     traffic = N("TriggerCreateCarTraffic")
+    traffic_centre(traffic, style)
     switching.add({"type": "CameraSwitchController", "PlayerCharacter": character, "CameraPlayer": view, "PlayerFollowCamera": follow,
                    "UiPlayer": ui["foot"], "ToCarUi": ui["enter"], "UiOtherCityDrive": ui["city"], "TriggerCreateCarTraffic": traffic,
                    "CameraSwitchCarSetObj": ui["carButtons"], "NitroFill": "Driving HUD/Nitro Slider/Fill"},
