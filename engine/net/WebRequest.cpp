@@ -4,8 +4,15 @@
 
 namespace engine {
 
+namespace {
+std::atomic<int> running{0};
+}
+
+int WebRequest::inFlight() { return running.load(std::memory_order_acquire); }
+
 std::shared_ptr<WebRequest> WebRequest::get(std::string url, WebSettings settings) {
     auto request = std::make_shared<WebRequest>(std::move(url), std::move(settings));
+    running.fetch_add(1, std::memory_order_acq_rel);
     WebWorker::shared().submit(request);
     return request;
 }
@@ -15,6 +22,7 @@ void WebRequest::finish(std::vector<std::uint8_t> body, std::string error) {
     error_ = std::move(error);
     if (!error_.empty()) body_.clear();
     done_.store(true, std::memory_order_release);
+    running.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 }  // namespace engine

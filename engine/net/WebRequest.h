@@ -28,6 +28,9 @@ public:
     const std::string& url() const { return url_; }
     const WebSettings& settings() const { return settings_; }
 
+    // Requests started and not yet finished, in the whole process.
+    static int inFlight();
+
     // Called by the worker only.
     void finish(std::vector<std::uint8_t> body, std::string error);
 
