@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/common/BannerControl.h"
 #include "game/flow/ManagerNew.h"
 #include "game/common/MenuObjects.h"
 #include "game/flow/PlaySceneLauncher.h"
@@ -35,18 +35,10 @@ void buyMap(const std::string& unlockKey, int amount, const engine::Ref<engine::
     showUnlocked(lock, start);
 }
 
-namespace {
-// The ad controller is optional content of the menu scene; without it there is no banner to hide.
-void hideBanner(engine::Scene& scene) {
-    scene.forEachObject([](engine::SceneObject& object) {
-        if (engine::Component* ads = object.getComponentByTypeName("AdiveryStart"))
-            if (const auto* hide = ads->typeInfo().findOperation("BannerHide")) hide->call(engine::erased(*ads), {});
-    });
-}
-}  // namespace
-
 void launchMap(engine::Component& caller, const engine::Ref<ManagerNew>& menu, const std::string& sceneName, int mode) {
-    if (engine::preferences().getInt("AdiveryAds", 0) == 1) hideBanner(caller.scene());
+    // The ad controller is optional content of the menu scene; without it there is no banner to hide.
+    if (engine::preferences().getInt("AdiveryAds", 0) == 1)
+        if (BannerControl* banner = BannerControl::find(caller.scene())) banner->hideBanner();
     if (menu) show(menu->loadingUi);
     if (mode == kFreeDriveMode) Pax_Preferences::SetGameMode("SINGLE PLAYER");
     engine::preferences().setInt("NameScence", mode);

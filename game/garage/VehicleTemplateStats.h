@@ -1,6 +1,6 @@
 #pragma once
-// Reads a car's authored figures from its object template without depending on the car's code: the
-// car controller is looked up by its registered name and its field read through the registry.
+// Reads a car's authored figures from its object template, as the garage shows them before the car is
+// ever spawned.
 #include <optional>
 
 #include "engine/content/ObjectTemplate.h"

@@ -10,8 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Text.h"
+#include "game/common/BannerControl.h"
 
-class AdiveryStart : public engine::Component {
+class AdiveryStart : public engine::Component, public BannerControl {
 public:
     std::string APP_ID;
     std::string Banner_ID;
@@ -37,6 +38,7 @@ public:
     void CloseButtonFreeCoin();
     void AdAniShow();
     void BannerHide();
+    void hideBanner() override { BannerHide(); }
     void BannerAdShow();
     void FirstAniAdShow();
     void DisablePayamVideoAdsComplate();
