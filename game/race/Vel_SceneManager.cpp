@@ -207,6 +207,8 @@ void Vel_SceneManager::spawnPlayer() {
     if (showWaypointMesh) setWaypointMarker(player.currentWaypoint, true);
     if (!car) return;
     playerController = car->getComponent<Vel_CarUserControl>();
+    // The player's input stays off until the start signal, like the opponents' drivers.
+    if (playerController) playerController->setEnabled(false);
     player.aIHelper_Default = car->getComponent<Vel_AIHelper>();
     player.rbody = car->getComponent<engine::Rigidbody>();
 }

@@ -81,4 +81,13 @@ void Vel_MobileController::EnableControlRig(bool enabled) {
     const bool manual = vehicles && vehicles->manual;
     setActive(shiftUpButton, manual);
     setActive(shiftDownButton, manual);
+    if (isRaceScene(scene().name())) hideRaceHudButtons();
+}
+
+// A race's HUD has its own pause, camera and look-back buttons (they work with a mouse too): one
+// set on screen, not two.
+void Vel_MobileController::hideRaceHudButtons() {
+    setActive(ImagePause, false);
+    for (const char* name : {"Camera Switch Button", "Look Back Button"})
+        if (engine::SceneObject* button = object().findChild(name)) button->setActive(false);
 }

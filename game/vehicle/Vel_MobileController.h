@@ -30,4 +30,5 @@ public:
 
 private:
     void hideDrivingButton(engine::SceneObject* button);
+    void hideRaceHudButtons();
 };

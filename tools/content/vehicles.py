@@ -239,7 +239,10 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     if player:
         head,tail=player_camera_parts(name,L,W,H,style,glassMat,glassColor)
         children=head+children+tail
-    return {"name":name,"components":comps,"children":children}, vtop, torque, r, mass
+    car_object={"name":name,"components":comps,"children":children}
+    # The race flow and the city's sensors know the player's car by its tag.
+    if player: car_object["tag"]="Player"
+    return car_object, vtop, torque, r, mass
 DRAG={}
 def fill_drag(obj,name,vtop,torque,r,mass,unit):
     g = 0.6 if unit=="KilometerPerHour" else 0.8
@@ -321,15 +324,17 @@ def text_widget(name,amin,pos,size,text,fs,align="MiddleRight"):
     return {"name":name,"components":[rect(amin,amin,pos,size),{"type":"Text","text":text,"fontSize":fs,"bold":True,"alignment":align,"color":"#FFFFFF","raycastTarget":False,"wrap":False}]}
 def slider(name,amin,pos,size,maxv,fill):
     return {"name":name,"components":[rect(amin,amin,pos,size),img([0,0,0,0.45],False),
-        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/{name}/Fill"}],
+        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/Gauge/{name}/Fill"}],
         "children":[{"name":"Fill","components":[rect((0,0),(0,1),(0,0),(0,0),(0,0.5)),img(fill,False)]}]}
+# One panel holds the whole display, so a scene places it with one override (races put it at the
+# bottom centre, under the race timer's row).
 hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"children":[
-  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,78),(330,132)),img([0.05,0.05,0.07,0.55],False)]},
-  slider("RPM Slider",(0.5,0),(0,26),(290,12),1,[1,0.55,0.1,0.95]),
-  text_widget("Speed Text",(0.5,0),(-70,76),(180,64),"0",56),
-  text_widget("MPH Text",(0.5,0),(112,60),(110,28),"MPH",20,"MiddleLeft"),
-  text_widget("Gear Text",(0.5,0),(112,96),(110,36),"N",30,"MiddleLeft"),
-  slider("Nitro Slider",(0.5,0),(0,130),(290,10),6,[0.2,0.6,1,0.95])]}
+  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,12),(330,132),(0.5,0)),img([0.05,0.05,0.07,0.55],False)],"children":[
+    slider("RPM Slider",(0.5,0),(0,14),(290,12),1,[1,0.55,0.1,0.95]),
+    text_widget("Speed Text",(0.5,0),(-70,64),(180,64),"0",56),
+    text_widget("MPH Text",(0.5,0),(112,48),(110,28),"MPH",20,"MiddleLeft"),
+    text_widget("Gear Text",(0.5,0),(112,84),(110,36),"N",30,"MiddleLeft"),
+    slider("Nitro Slider",(0.5,0),(0,118),(290,10),6,[0.2,0.6,1,0.95])]}]}
 write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
 print("rig ok")
 
