@@ -5,12 +5,28 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+thread_local Engine* currentEngine = nullptr;
+thread_local std::vector<Engine*> liveEngines;
+}  // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed), scene_(std::make_unique<Scene>(this, "")) {}
+Engine::Engine(std::uint64_t seed) : random_(seed), scene_(std::make_unique<Scene>(this, "")) {
+    liveEngines.push_back(this);
+    currentEngine = this;
+}
 
 Engine::~Engine() {
+    makeCurrent();
     if (scene_) scene_->close();
+    scene_.reset();
+    owned_.clear();
+    std::erase(liveEngines, this);
+    currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
 }
+
+Engine* Engine::current() { return currentEngine; }
+
+void Engine::makeCurrent() { currentEngine = this; }
 
 Scene& Engine::createEmptyScene(std::string name) {
     activate(std::make_unique<Scene>(this, std::move(name)));
@@ -22,6 +38,7 @@ void Engine::removeService(EngineService& service) {
 }
 
 bool Engine::loadSceneNow(const std::string& name) {
+    makeCurrent();
     if (!sceneFactory_) {
         log::error("cannot load scene \"" + name + "\": no scene source is installed");
         return false;
@@ -63,6 +80,7 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::runFrame(float realDeltaTime) {
+    makeCurrent();
     advanceClock(realDeltaTime);
     for (EngineService* service : services_) service->beginFrame();
     runPhysicsSteps();

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -50,6 +53,25 @@ public:
     // Runs one frame of unscaled length realDeltaTime seconds.
     void runFrame(float realDeltaTime);
 
+    // A per-engine object by type, created on first use (with this engine when it takes one) and
+    // destroyed with the engine: state that must not be shared by two engines in one process, such as
+    // the virtual axes or the game's design data.
+    template <class T>
+    T& owned() {
+        auto it = owned_.find(typeid(T));
+        if (it != owned_.end()) return *static_cast<T*>(it->second.get());
+        std::shared_ptr<T> created;
+        if constexpr (std::is_constructible_v<T, Engine&>) created = std::make_shared<T>(*this);
+        else created = std::make_shared<T>();
+        owned_.emplace(typeid(T), created);
+        return *created;
+    }
+
+    // The engine this thread works with: the one that last began a frame or a load on it, else the
+    // newest one constructed on it that still lives; nullptr when there is none. Engines on different
+    // threads never see each other.
+    static Engine* current();
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -59,6 +81,9 @@ private:
     void finishFrame();
     void activate(std::unique_ptr<Scene> scene);
 
+    void makeCurrent();
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;
     Time time_;
     Random random_;
     std::unique_ptr<Scene> scene_;

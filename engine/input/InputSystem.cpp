@@ -4,20 +4,31 @@
 
 namespace engine {
 namespace {
-InputSystem* currentSystem = nullptr;
+// Where an engine keeps its input system; the newest one constructed is the one in use.
+struct InputSlot {
+    std::vector<InputSystem*> systems;
+};
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) : engine_(engine), previous_(currentSystem) {
+InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     engine_.addService(*this);
-    currentSystem = this;
+    engine_.owned<InputSlot>().systems.push_back(this);
 }
 
 InputSystem::~InputSystem() {
     engine_.removeService(*this);
-    if (currentSystem == this) currentSystem = previous_;
+    std::erase(engine_.owned<InputSlot>().systems, this);
 }
 
-InputSystem* InputSystem::current() { return currentSystem; }
+InputSystem* InputSystem::of(Engine& engine) {
+    const auto& systems = engine.owned<InputSlot>().systems;
+    return systems.empty() ? nullptr : systems.back();
+}
+
+InputSystem* InputSystem::current() {
+    Engine* engine = Engine::current();
+    return engine ? of(*engine) : nullptr;
+}
 
 void InputSystem::beginFrame() {
     input_.beginFrame();
@@ -32,9 +43,21 @@ void InputSystem::beginFrame() {
     input_.updateAxes(engine_.time().unscaledDeltaTime());
 }
 
-const Input& input() {
+namespace {
+const Input& idleInput() {
     static const Input idle;
-    return currentSystem ? currentSystem->state() : idle;
+    return idle;
+}
+}  // namespace
+
+const Input& input(Engine& engine) {
+    InputSystem* system = InputSystem::of(engine);
+    return system ? system->state() : idleInput();
+}
+
+const Input& input() {
+    Engine* engine = Engine::current();
+    return engine ? input(*engine) : idleInput();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // (scenarios, tests, headless runs) in the order they came, then updates the hardware axes.
 // A quit request from the window asks the engine to stop.
 //
-//   engine::InputSystem inputSystem(engine);   // registers itself; engine::input() reads it
+//   engine::InputSystem inputSystem(engine);   // registers itself with that engine; engine::input() reads it
 #include <deque>
 #include <vector>
 
@@ -24,8 +24,10 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    // The input system of the running engine, or nullptr.
+    // The input system of the current engine (Engine::current()), or nullptr.
     static InputSystem* current();
+    // The input system of that engine, or nullptr.
+    static InputSystem* of(Engine& engine);
 
     Engine& engine() const { return engine_; }
     Input& state() { return input_; }
@@ -42,10 +44,11 @@ private:
     SdlInputSource sdl_;
     std::deque<InputEvent> pending_;
     std::vector<InputEvent> polled_;
-    InputSystem* previous_;
 };
 
-// The devices as components see them; an idle state (nothing held) when no input system runs.
+// The devices as components see them, of the current engine or of that engine; an idle state
+// (nothing held) when the engine has no input system.
 const Input& input();
+const Input& input(Engine& engine);
 
 }  // namespace engine

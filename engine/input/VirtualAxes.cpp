@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -15,13 +16,14 @@ float VirtualAxes::controlValue(std::string_view name) const {
 
 float VirtualAxes::value(std::string_view name) const {
     const float control = controlValue(name);
-    const float hardware = input().axis(name);
+    const float hardware = engine_ ? input(*engine_).axis(name) : 0;
     return std::fabs(hardware) > std::fabs(control) ? hardware : control;
 }
 
 VirtualAxes& virtualAxes() {
-    static VirtualAxes axes;
-    return axes;
+    if (Engine* engine = Engine::current()) return engine->owned<VirtualAxes>();
+    thread_local VirtualAxes outsideAnyEngine;
+    return outsideAnyEngine;
 }
 
 }  // namespace engine

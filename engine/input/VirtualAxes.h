@@ -9,8 +9,15 @@
 
 namespace engine {
 
+class Engine;
+
+// Each engine owns its axes (engine.owned<VirtualAxes>()), so two engines never share them.
 class VirtualAxes {
 public:
+    VirtualAxes() = default;
+    // The hardware axes come from that engine's input system.
+    explicit VirtualAxes(Engine& engine) : engine_(&engine) {}
+
     void set(std::string_view name, float value);
     // The set value or the hardware axis, whichever is further from 0; 0 for an axis nobody set.
     float value(std::string_view name) const;
@@ -20,10 +27,11 @@ public:
     void clear() { values_.clear(); }
 
 private:
+    Engine* engine_ = nullptr;
     std::unordered_map<std::string, float> values_;
 };
 
-// The axes of this process.
+// The axes of the current engine (Engine::current()); outside any engine, axes of this thread alone.
 VirtualAxes& virtualAxes();
 
 }  // namespace engine

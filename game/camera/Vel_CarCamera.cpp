@@ -1,16 +1,13 @@
 #include "game/camera/Vel_CarCamera.h"
 
-#include <exception>
-
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/ObjectRoot.h"
-#include "game/vehicle/RegisteredAccess.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/ObjectRoot.h"
+#include "game/common/SceneKinds.h"
 
 LANEWAY_COMPONENT(Vel_CarCamera) {
     using C = Vel_CarCamera;
@@ -81,19 +78,9 @@ void Vel_CarCamera::onCreate() {
 
 // The driver switching decides when the player sits in this car; until then the rig waits inactive.
 void Vel_CarCamera::handOverToDriverSwitching() {
-    try {
-        engine::SceneObject* switching = scene().find("CameraSwitchController");
-        engine::Component* controller = switching ? switching->getComponentByTypeName("CameraSwitchController") : nullptr;
-        if (!controller) return;
-        CameraSwitchControllerScr = controller;
-        if (engine::SceneObject* chase = object().child(0)) writeObjectField(*controller, "CameraDrive", *chase);
-        if (engine::SceneObject* walking = scene().find("PlayerMainCamera")) writeObjectField(*controller, "CameraPlayer", *walking);
-        writeObjectField(*controller, "ObjVel_CarCamera", object());
-        writeObjectField(*controller, "Vel_CarCameraScr", object());
-    } catch (const std::exception&) {
-        // A switching without these fields leaves the rig the scene's own camera.
-        return;
-    }
+    CameraSwitchControllerScr = DriverSwitching::find(scene());
+    if (!CameraSwitchControllerScr) return;
+    CameraSwitchControllerScr->adoptCarCameraRig(object(), object().child(0));
     object().setActive(false);
 }
 

@@ -18,6 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/PointerEventList.h"
+#include "game/common/DriverSwitching.h"
+#include "game/common/HandOverRef.h"
 #include "game/vehicle/Vel_CarController.h"
 
 class Vel_CarCamera : public engine::Component {
@@ -68,7 +70,8 @@ public:
     bool useRearViewMirror = false;
     bool useSideViewMirrors = false;
     bool useReflectionProbe = false;
-    engine::Ref<engine::Component> CameraSwitchControllerScr;
+    // The free-drive driver switching this rig was handed to; none elsewhere.
+    HandOverRef<DriverSwitching> CameraSwitchControllerScr;
 
     void CycleCamera();
     void LookBackCamera();

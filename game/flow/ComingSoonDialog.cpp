@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 
 LANEWAY_COMPONENT(ComingSoonDialog) {
     t.field("window", &ComingSoonDialog::window);

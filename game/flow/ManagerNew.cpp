@@ -7,7 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GraphicsQuality.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/flow/Vel_SettingsManager.h"
 #include "game/persistence/Pax_Preferences.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/flow/PlaySceneLauncher.h"
 #include "game/persistence/Pax_Preferences.h"
 

@@ -6,9 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/flow/PlaySceneLauncher.h"
-#include "game/garage/Vel_GarageManager.h"
 #include "game/persistence/Pax_Preferences.h"
 
 LANEWAY_COMPONENT(MapSelect) {
@@ -36,7 +35,6 @@ LANEWAY_COMPONENT(MapSelect) {
     t.field("PriceMap3", &MapSelect::PriceMap3);
     t.field("PriceMap4", &MapSelect::PriceMap4);
     t.field("PriceMap5", &MapSelect::PriceMap5);
-    t.field("Vel_GarageManagerScr", &MapSelect::Vel_GarageManagerScr);
     t.operation("NextMap", &MapSelect::NextMap);
     t.operation("PreviousMap", &MapSelect::PreviousMap);
     t.operation("MapIsUnlock", &MapSelect::MapIsUnlock);
@@ -52,7 +50,7 @@ constexpr std::array<int, 3> kPrizes{10000, 7000, 5000};
 }  // namespace
 
 void MapSelect::onStart() {
-    Vel_GarageManagerScr = scene().findComponent<Vel_GarageManager>();
+    Vel_GarageManagerScr = MenuSounds::find(scene());
     ManagerNewScr = scene().findComponent<ManagerNew>();
     if (!store().hasKey("MapNumber")) {
         store().setInt("MapNumber", 1);
@@ -87,14 +85,14 @@ void MapSelect::showMap() {
 }
 
 void MapSelect::NextMap() {
-    if (Vel_GarageManagerScr) Vel_GarageManagerScr->AudioMenuSelect();
+    if (Vel_GarageManagerScr) Vel_GarageManagerScr->playMenuSelect();
     MapNumber = MapNumber >= kMaps ? 1 : MapNumber + 1;
     store().setInt("MapNumber", MapNumber);
     showMap();
 }
 
 void MapSelect::PreviousMap() {
-    if (Vel_GarageManagerScr) Vel_GarageManagerScr->AudioMenuSelect();
+    if (Vel_GarageManagerScr) Vel_GarageManagerScr->playMenuSelect();
     MapNumber = MapNumber <= 1 ? kMaps : MapNumber - 1;
     store().setInt("MapNumber", MapNumber);
     showMap();

@@ -6,9 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/common/HandOverRef.h"
+#include "game/common/MenuSounds.h"
 
 class ManagerNew;
-class Vel_GarageManager;
 
 class MapSelect : public engine::Component {
 public:
@@ -22,7 +23,8 @@ public:
     engine::Ref<engine::SceneObject> StartGameMap1, StartGameMap2, StartGameMap3, StartGameMap4, StartGameMap5;
     engine::Ref<ManagerNew> ManagerNewScr;
     int PriceMap1 = 0, PriceMap2 = 0, PriceMap3 = 0, PriceMap4 = 0, PriceMap5 = 0;
-    engine::Ref<Vel_GarageManager> Vel_GarageManagerScr;
+    // The garage's menu sounds, found at start.
+    HandOverRef<MenuSounds> Vel_GarageManagerScr;
 
     void onStart() override;
     void NextMap();

@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/flow/ManagerNew.h"
 #include "game/flow/MapPanelRules.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 
 LANEWAY_COMPONENT(ModeRaceScript) {
     t.field("RaceMapNumber", &ModeRaceScript::RaceMapNumber);

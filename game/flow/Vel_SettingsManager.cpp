@@ -8,7 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GraphicsQuality.h"
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/persistence/Pax_Preferences.h"
 
 LANEWAY_COMPONENT(Vel_SettingsManager) {

@@ -5,7 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 
 LANEWAY_COMPONENT(ScenceMenagerSelect) {
     t.field("ObjArrowLeft", &ScenceMenagerSelect::ObjArrowLeft);

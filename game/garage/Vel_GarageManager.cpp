@@ -13,8 +13,8 @@
 #include "engine/math/MathUtil.h"
 #include "engine/render/Material.h"
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
-#include "game/flow/NumberText.h"
+#include "game/common/MenuObjects.h"
+#include "game/common/NumberText.h"
 #include "game/garage/VehicleTemplateStats.h"
 #include "game/persistence/Pax_Preferences.h"
 

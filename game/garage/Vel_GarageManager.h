@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/camera/CameraRotateCar.h"
+#include "game/common/MenuSounds.h"
 #include "game/garage/GarageSceneReference.h"
 
 class ManagerNew;
@@ -21,7 +22,7 @@ struct PreferencesData;
 struct RaceData;
 struct AudioData;
 
-class Vel_GarageManager : public engine::Component {
+class Vel_GarageManager : public engine::Component, public MenuSounds {
 public:
     engine::Ref<engine::SceneObject> lobbyManager;
     GarageSceneReference uI;
@@ -70,6 +71,8 @@ public:
     void PlayNextAudioTrack();
     void AudioMenuSelect();
     void AudioMenuBack();
+    void playMenuSelect() override { AudioMenuSelect(); }
+    void playMenuBack() override { AudioMenuBack(); }
     void Button_Settings();
     void Button_QuitGame();
     void Button_QuitConfirm();

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/garage/Vel_GarageManager.h"
 #include "game/persistence/Pax_Preferences.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/flow/MenuObjects.h"
+#include "game/common/MenuObjects.h"
 #include "game/flow/PlaySceneLauncher.h"
 #include "game/garage/Vel_GarageManager.h"
 #include "game/persistence/Pax_Preferences.h"

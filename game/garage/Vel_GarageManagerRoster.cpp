@@ -1,7 +1,7 @@
 // Browsing the roster and buying cars.
 #include "game/flow/ManagerNew.h"
-#include "game/flow/MenuObjects.h"
-#include "game/flow/NumberText.h"
+#include "game/common/MenuObjects.h"
+#include "game/common/NumberText.h"
 #include "game/garage/Vel_GarageManager.h"
 #include "game/persistence/Pax_Preferences.h"
 

@@ -1,8 +1,8 @@
 // The five upgrades, one level at a time, bought for the car on display.
 #include <array>
 
-#include "game/flow/MenuObjects.h"
-#include "game/flow/NumberText.h"
+#include "game/common/MenuObjects.h"
+#include "game/common/NumberText.h"
 #include "game/garage/Vel_GarageManager.h"
 #include "game/persistence/Pax_Preferences.h"
 

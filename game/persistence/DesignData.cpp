@@ -1,6 +1,7 @@
 #include "game/persistence/DesignData.h"
 
 #include "engine/content/AssetCatalog.h"
+#include "engine/core/Engine.h"
 
 namespace designdata {
 
@@ -8,6 +9,12 @@ std::filesystem::path fileOf(std::string_view typeName) {
     const engine::AssetCatalog* catalog = engine::assetCatalog();
     const std::filesystem::path root = catalog ? catalog->root() : std::filesystem::path(LANEWAY_ASSET_DIR);
     return root / "data" / (std::string(typeName) + ".json");
+}
+
+DesignDataStore& store() {
+    if (engine::Engine* engine = engine::Engine::current()) return engine->owned<DesignDataStore>();
+    thread_local DesignDataStore outsideAnyEngine;
+    return outsideAnyEngine;
 }
 
 const engine::TypeInfo& typeOf(std::type_index type) { return engine::registeredStruct(type); }

@@ -1,13 +1,15 @@
 #pragma once
 // Loading of the design-data assets: one JSON file per type, <assets>/data/<TypeName>.json, read
-// with the field registry. A loaded asset lives in the resource store under its type name for the
-// rest of the run and is shared by everyone who asks; changes are never written back.
+// with the field registry. A loaded asset lives in the engine's design-data store for the rest of
+// that engine's run and is shared by everyone who asks in it; changes are never written back, and
+// another engine (another run, a test) starts from the files again.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/content/JsonFile.h"
 #include "engine/core/Log.h"
@@ -36,24 +38,47 @@ std::shared_ptr<T> read(const std::filesystem::path& file) {
     return asset;
 }
 
+// The design data one engine has loaded, by type.
+class DesignDataStore {
+public:
+    template <class T>
+    std::shared_ptr<T> find() const {
+        auto it = assets_.find(typeid(T));
+        return it == assets_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
+    // Puts an asset in place of the file's (tools, tests).
+    template <class T>
+    void provide(std::shared_ptr<T> asset) {
+        assets_[typeid(T)] = std::move(asset);
+    }
+    // The next access reads the file again.
+    template <class T>
+    void forget() {
+        assets_.erase(typeid(T));
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> assets_;
+};
+
+// The current engine's store (engine::Engine::current()); outside any engine, one of this thread.
+DesignDataStore& store();
+
 // The shared asset of type T; nothing when it is missing or broken (logged), and the next call
 // tries again.
 template <class T>
 std::shared_ptr<T> get() {
-    static std::weak_ptr<T> cached;
-    if (auto live = cached.lock()) return live;
+    DesignDataStore& loaded = store();
+    if (auto asset = loaded.find<T>()) return asset;
     const std::string& name = typeOf(typeid(T)).name;
-    std::shared_ptr<T> asset = engine::resources().find<T>(name);
-    if (!asset) {
-        try {
-            asset = read<T>(fileOf(name));
-            engine::resources().add(name, asset);
-        } catch (const engine::ContentError& error) {
-            engine::log::error(std::string("design data ") + name + " cannot be loaded: " + error.what());
-        }
+    try {
+        auto asset = read<T>(fileOf(name));
+        loaded.provide(asset);
+        return asset;
+    } catch (const engine::ContentError& error) {
+        engine::log::error(std::string("design data ") + name + " cannot be loaded: " + error.what());
+        return nullptr;
     }
-    cached = asset;
-    return asset;
 }
 
 }  // namespace designdata

@@ -5,8 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/common/LookBackControl.h"
 
-class SenceManagerNew : public engine::Component {
+class SenceManagerNew : public engine::Component, public LookBackControl {
 public:
     int tedadKolDor = 0;
     int tedadMashiMosabqe = 0;
@@ -41,6 +42,9 @@ public:
     void baeAzOneSanie();
 
     void onStart() override;
+    // The look-back button holds the rear view.
+    void lookBackPressed() override { CameraBackEnable(); }
+    void lookBackReleased() override { CameraBackDisable(); }
 
 private:
     void lookUpCameras();

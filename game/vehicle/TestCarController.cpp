@@ -35,18 +35,22 @@ void TestCarController::onStart() { rb = object().getComponent<engine::Rigidbody
 
 void TestCarController::onPhysicsStep() {
     if (IsStop) return;
-    capSpeed();
+    const drive::Car car = driveCar();
+    if (rb) IsSpeedCar = drive::capSpeed(*rb, maxSpeed, 1);
     turnTowardTarget(time().deltaTime());
-    drive();
-    steer();
-    placeWheels();
+    driveWheels(car);
+    currentSteerAngle = maxSteerAngle * horizontalInput;
+    drive::steerFrontWheels(car, currentSteerAngle);
+    drive::placeWheelVisuals(car, {frontLeftWheelTransform.get(), frontRightWheeTransform.get(), rearLeftWheelTransform.get(),
+                                   rearRightWheelTransform.get()});
 }
 
-void TestCarController::capSpeed() {
-    if (!rb) return;
-    const engine::Vector3 velocity = rb->velocity();
-    IsSpeedCar = velocity.length();
-    if (IsSpeedCar > maxSpeed) rb->setVelocity(velocity.normalized() * maxSpeed);
+// Front-wheel drive: the motor force goes to each front wheel, the brake to all four.
+drive::Car TestCarController::driveCar() {
+    return {rb.get(),
+            &transform(),
+            {frontLeftWheelCollider.get(), frontRightWheelCollider.get(), rearLeftWheelCollider.get(), rearRightWheelCollider.get()},
+            CarDriveType::FrontWheelDrive};
 }
 
 // Within 10 units the body yaws at 100 degrees per second toward the target's side; within 1 unit
@@ -65,33 +69,9 @@ void TestCarController::turnTowardTarget(float dt) {
     if (distanceToTarget < kTurnRadius) transform().rotate(engine::Vector3::up(), rotation, engine::Space::Self);
 }
 
-void TestCarController::drive() {
-    for (auto* wheel : {frontLeftWheelCollider.get(), frontRightWheelCollider.get()})
-        if (wheel) wheel->motorTorque = motorForce * verticalInput;
+void TestCarController::driveWheels(const drive::Car& car) {
+    drive::setDriveTorque(car, motorForce * verticalInput);
     currentbreakForce = isBreaking ? breakForce : 0;
-    for (auto* wheel : {frontLeftWheelCollider.get(), frontRightWheelCollider.get(), rearLeftWheelCollider.get(),
-                        rearRightWheelCollider.get()})
+    for (engine::Wheel* wheel : car.wheels)
         if (wheel) wheel->brakeTorque = currentbreakForce;
-}
-
-void TestCarController::steer() {
-    currentSteerAngle = maxSteerAngle * horizontalInput;
-    for (auto* wheel : {frontLeftWheelCollider.get(), frontRightWheelCollider.get()})
-        if (wheel) wheel->steerAngle = currentSteerAngle;
-}
-
-void TestCarController::placeWheels() {
-    const std::pair<engine::Wheel*, engine::SceneObject*> pairs[] = {
-        {frontLeftWheelCollider.get(), frontLeftWheelTransform.get()},
-        {frontRightWheelCollider.get(), frontRightWheeTransform.get()},
-        {rearRightWheelCollider.get(), rearRightWheelTransform.get()},
-        {rearLeftWheelCollider.get(), rearLeftWheelTransform.get()},
-    };
-    for (const auto& [wheel, visible] : pairs) {
-        if (!wheel || !visible) continue;
-        engine::Vector3 position;
-        engine::Quaternion orientation;
-        wheel->worldPose(position, orientation);
-        visible->transform().setPositionAndRotation(position, orientation);
-    }
 }

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
+#include "game/vehicle/DriveModel.h"
 
 class TestCarController : public engine::Component {
 public:
@@ -50,9 +51,7 @@ public:
     void onPhysicsStep() override;
 
 private:
-    void capSpeed();
+    drive::Car driveCar();
     void turnTowardTarget(float dt);
-    void drive();
-    void steer();
-    void placeWheels();
+    void driveWheels(const drive::Car& car);
 };

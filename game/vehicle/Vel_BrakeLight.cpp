@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/vehicle/Vel_CarController.h"
-#include "game/vehicle/ObjectRoot.h"
+#include "game/common/ObjectRoot.h"
 
 LANEWAY_COMPONENT(Vel_BrakeLight) {
     t.field("_colorReverse", &Vel_BrakeLight::_colorReverse);

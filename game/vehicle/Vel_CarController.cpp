@@ -7,8 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/RegisteredAccess.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 #include "game/vehicle/SpeedUnits.h"
 #include "game/vehicle/Vel_CarAudio.h"
 
@@ -146,7 +145,7 @@ void Vel_CarController::onCreate() {
 
 void Vel_CarController::onStart() {
     findObstacleDetector();
-    Vel_OpenWorldManagerScr = findComponentNamed(scene(), "Vel_OpenWorldManager");
+    Vel_OpenWorldManagerScr = FreeDriveScoring::find(scene());
     nitroSpendRate = 1.5f;
     speedometerType_ = currentSpeedometerType();
     if (playerCar) setUpPlayerCar();

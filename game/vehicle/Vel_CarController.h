@@ -20,15 +20,15 @@
 #include "engine/ui/PointerEventList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/FreeDriveScoring.h"
+#include "game/common/HandOverRef.h"
 #include "game/persistence/PlayableVehicles.h"
+#include "game/vehicle/DriveModel.h"
 #include "game/vehicle/Vel_WheelEffects.h"
-
-// Which wheels the motor drives.
-enum class CarDriveType { FrontWheelDrive = 0, RearWheelDrive = 1, FourWheelDrive = 2 };
 
 class Vel_CarController : public engine::Component {
 public:
-    static constexpr int kWheels = 4;
+    static constexpr int kWheels = drive::kWheels;
 
     int vehicleNumber = 0;
     bool playerCar = false;
@@ -104,8 +104,8 @@ public:
     bool canShift = true;
     float thrustTorque = 0;
     float targetGearFactor = 0;
-    // The free-drive manager, reached through its registered fields and operations; none in races.
-    engine::Ref<engine::Component> Vel_OpenWorldManagerScr;
+    // The free-drive manager's scoring; none in races and on the test pad.
+    HandOverRef<FreeDriveScoring> Vel_OpenWorldManagerScr;
     engine::Ref<engine::SceneObject> PrimaryStaticObstacleDetector;
     std::vector<engine::Ref<engine::AudioSource>> AudioSourcesCar;
 
@@ -135,24 +135,22 @@ private:
     void applyDifficulty();
     void findWidgets();
 
-    // Move steps.
+    // Move steps, on the shared drive model.
+    drive::Car driveCar();
+    std::array<engine::SceneObject*, kWheels> wheelVisuals() const;
+    std::array<Vel_WheelEffects*, kWheels> wheelEffects() const;
+    drive::State driveState() const;
+    void keepDriveState(const drive::State& state);
     void pushInReverse(float& accel);
-    void placeWheelMeshes();
-    void steer(float steering);
-    void assistSteering();
-    void driveAndBrake(float accel, float brake);
-    void applyMotorTorque(float accel);
-    void brakeOrReverse(engine::Wheel& wheel, float brake);
-    void applyHandbrake(float handbrake);
-    void updateRevs();
-    void selectGear();
+    void steer(const drive::Car& car, float steering);
+    void driveAndBrake(const drive::Car& car, drive::State& state, float accel, float brake);
+    void applyMotorTorque(const drive::Car& car, const drive::State& state, float accel);
+    void brakeOrReverse(engine::Wheel& wheel, bool forward, float brake, drive::State& state);
+    void updateRevs(const drive::Car& car, drive::State& state);
+    void selectGear(const drive::Car& car, drive::State& state);
     void shiftWithKeys();
     void updateWidgets();
-    void addDownforce();
-    void showTyreEffects();
-    void controlTraction();
-    bool isDriven(int wheel) const;
-    bool movingForward() const;
+    void controlTraction(const drive::Car& car);
     std::string gearLabel() const;
 
     // Nitro.

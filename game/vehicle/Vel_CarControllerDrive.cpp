@@ -1,42 +1,78 @@
-// The car controller's physics step: steering, drive and brakes, handbrake, steering assist,
-// downforce, tyre effects and traction control.
+// The car controller's physics step on the shared drive model: steering, drive and brakes, handbrake,
+// steering assist, downforce, tyre effects and traction control. The player's manual gearbox adds
+// its reverse gear, its per-gear speed limit and its torque curve.
 #include "game/vehicle/Vel_CarController.h"
 
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
-#include "engine/math/Quaternion.h"
 #include "game/vehicle/SpeedUnits.h"
 
 namespace {
 constexpr float kReversePushNewtons = 5000;
-constexpr float kForwardConeDegrees = 50;
-constexpr float kSteerAssistLimitDegrees = 10;
 }  // namespace
 
 void Vel_CarController::Move(float steering, float accel, float footbrake, float handbrake) {
     pushInReverse(accel);
-    placeWheelMeshes();
+    const drive::Car car = driveCar();
+    drive::placeWheelVisuals(car, wheelVisuals());
     if (overrideSteering) steering = overrideSteeringPower;
     steering = engine::clamp(steering, -1.0f, 1.0f);
     AccelInput = engine::clamp01(accel);
     BrakeInput = -engine::clamp(footbrake, -1.0f, 0.0f);
     handbrake = engine::clamp01(handbrake);
-    steer(steering);
+    steer(car, steering);
     const float brake = overrideBrake ? overrideBrakePower : BrakeInput;
+    drive::State state = driveState();
     if (overrideAcceleration) {
-        driveAndBrake(overrideAccelerationPower, brake);
+        driveAndBrake(car, state, overrideAccelerationPower, brake);
+        keepDriveState(state);
         return;
     }
-    assistSteering();
-    driveAndBrake(AccelInput, brake);
-    applyHandbrake(handbrake);
-    updateRevs();
-    selectGear();
+    drive::assistSteering(car, state, steerHelper);
+    driveAndBrake(car, state, AccelInput, brake);
+    drive::applyHandbrake(car, handbrake, maxHandbrakeTorque);
+    updateRevs(car, state);
+    selectGear(car, state);
+    keepDriveState(state);
+    // Key shifts go through the public shift operations, which work on the fields.
+    if (manual) shiftWithKeys();
     updateWidgets();
-    addDownforce();
-    showTyreEffects();
-    controlTraction();
+    drive::addDownforce(car, downforce);
+    drive::showTyreEffects(car, wheelEffects(), slipLimit, true);
+    controlTraction(car);
+}
+
+drive::Car Vel_CarController::driveCar() {
+    drive::Car car{rbody.get(), &transform(), {}, m_CarDriveType};
+    for (int i = 0; i < kWheels; ++i) car.wheels[i] = m_WheelColliders[i].get();
+    return car;
+}
+
+std::array<engine::SceneObject*, Vel_CarController::kWheels> Vel_CarController::wheelVisuals() const {
+    std::array<engine::SceneObject*, kWheels> visuals{};
+    for (int i = 0; i < kWheels; ++i) visuals[i] = m_WheelMeshes[i].get();
+    return visuals;
+}
+
+std::array<Vel_WheelEffects*, Vel_CarController::kWheels> Vel_CarController::wheelEffects() const {
+    std::array<Vel_WheelEffects*, kWheels> effects{};
+    for (int i = 0; i < kWheels; ++i) effects[i] = m_WheelEffects[i].get();
+    return effects;
+}
+
+drive::State Vel_CarController::driveState() const {
+    return {currentGear, gearFactor, targetGearFactor, Revs, currentTorque, previousRotation, reversing};
+}
+
+void Vel_CarController::keepDriveState(const drive::State& state) {
+    currentGear = state.gear;
+    gearFactor = state.gearFactor;
+    targetGearFactor = state.targetGearFactor;
+    Revs = state.revs;
+    currentTorque = state.currentTorque;
+    previousRotation = state.lastYaw;
+    reversing = state.reversing;
 }
 
 // A manual car in reverse gear backs up under its own push while the brake is not yet reversing it.
@@ -46,141 +82,49 @@ void Vel_CarController::pushInReverse(float& accel) {
     accel = 0;
 }
 
-void Vel_CarController::placeWheelMeshes() {
-    for (int i = 0; i < kWheels; ++i) {
-        engine::Wheel* wheel = m_WheelColliders[i].get();
-        engine::SceneObject* mesh = m_WheelMeshes[i].get();
-        if (!wheel || !mesh) continue;
-        engine::Vector3 position;
-        engine::Quaternion rotation;
-        wheel->worldPose(position, rotation);
-        mesh->transform().setPositionAndRotation(position, rotation);
-    }
-}
-
 // The steer range narrows from maximumSteerAngle to steerAngleAtMaxSpeed as the speed, in km/h,
 // approaches topSpeed / steerSensitivity.
-void Vel_CarController::steer(float steering) {
-    const float t = engine::clamp01(steerSensitivity * CurrentSpeed() * kKilometersPerMile / topSpeed);
-    steerAngle = (maximumSteerAngle + (steerAngleAtMaxSpeed - maximumSteerAngle) * t) * steering;
-    for (int i = 0; i < 2; ++i)
-        if (m_WheelColliders[i]) m_WheelColliders[i]->steerAngle = steerAngle;
+void Vel_CarController::steer(const drive::Car& car, float steering) {
+    const float speedShare = steerSensitivity * car.speedMph() * kKilometersPerMile / topSpeed;
+    steerAngle = drive::steerRange(maximumSteerAngle, steerAngleAtMaxSpeed, speedShare) * steering;
+    drive::steerFrontWheels(car, steerAngle);
 }
 
-// The velocity follows part of the body's yaw change, so the car goes where it points; skipped
-// while a wheel is in the air and after a large jump of the yaw.
-void Vel_CarController::assistSteering() {
-    for (const auto& wheel : m_WheelColliders)
-        if (wheel && wheel->groundHit().normal == engine::Vector3{}) return;
-    const float yaw = transform().eulerAngles().y;
-    if (std::fabs(previousRotation - yaw) < kSteerAssistLimitDegrees && rbody) {
-        const engine::Quaternion turn =
-            engine::Quaternion::angleAxis((yaw - previousRotation) * steerHelper, engine::Vector3::up());
-        rbody->setVelocity(turn * rbody->velocity());
-    }
-    previousRotation = yaw;
-}
-
-bool Vel_CarController::isDriven(int wheel) const {
-    switch (m_CarDriveType) {
-        case CarDriveType::FrontWheelDrive: return wheel < 2;
-        case CarDriveType::RearWheelDrive: return wheel >= 2;
-        case CarDriveType::FourWheelDrive: return true;
-    }
-    return false;
-}
-
-void Vel_CarController::driveAndBrake(float accel, float brake) {
-    applyMotorTorque(accel);
+void Vel_CarController::driveAndBrake(const drive::Car& car, drive::State& state, float accel, float brake) {
+    applyMotorTorque(car, state, accel);
     if (overrideBrake) brake = overrideBrakePower;
-    for (const auto& wheel : m_WheelColliders)
-        if (wheel) brakeOrReverse(*wheel, brake);
+    const bool forward = drive::movingForward(car, 0);
+    for (engine::Wheel* wheel : car.wheels)
+        if (wheel) brakeOrReverse(*wheel, forward, brake, state);
 }
 
-void Vel_CarController::applyMotorTorque(float accel) {
+// The player's manual gearbox drives only below the gear's speed limit and then holds the last thrust.
+void Vel_CarController::applyMotorTorque(const drive::Car& car, const drive::State& state, float accel) {
     const bool limitedByGear = playerCar && manual;
-    const bool belowGearLimit = speed < currentGearSpeedLimit;
-    const float share = m_CarDriveType == CarDriveType::FourWheelDrive ? 0.25f : 0.5f;
-    if (!limitedByGear || belowGearLimit) thrustTorque = currentTorque * share * accel;
-    const float torque = !limitedByGear || belowGearLimit ? thrustTorque : 0;
-    for (int i = 0; i < kWheels; ++i)
-        if (isDriven(i) && m_WheelColliders[i]) m_WheelColliders[i]->motorTorque = torque;
+    if (!limitedByGear || speed < currentGearSpeedLimit) thrustTorque = drive::applyDriveTorque(car, state.currentTorque, accel);
+    else drive::setDriveTorque(car, 0);
 }
 
-// Zero-length vectors count as an angle of 0 degrees.
-bool Vel_CarController::movingForward() const {
-    if (CurrentSpeed() <= 0) return false;
-    const engine::Vector3 velocity = rbody->velocity();
-    const engine::Vector3 forward = transform().forward();
-    if (velocity.sqrLength() == 0 || forward.sqrLength() == 0) return true;
-    return engine::angle(forward, velocity) < kForwardConeDegrees;
-}
-
-void Vel_CarController::brakeOrReverse(engine::Wheel& wheel, float brake) {
-    if (movingForward()) {
-        reversing = false;
-        wheel.brakeTorque = brake * brakeTorque;
+// A manual gearbox reverses only in reverse gear and below its speed limit.
+void Vel_CarController::brakeOrReverse(engine::Wheel& wheel, bool forward, float brake, drive::State& state) {
+    if (forward) state.reversing = false;
+    if (forward || !playerCar || !manual) {
+        if (drive::brakeOrReverse(wheel, forward, brake, brakeTorque, reverseTorque)) state.reversing = true;
         return;
     }
-    if (brake <= 0) return;
-    if (!playerCar || !manual) {
-        reversing = true;
-        wheel.brakeTorque = 0;
-        wheel.motorTorque = -reverseTorque * brake;
-    } else if (currentGear == -1) {
-        reversing = true;
-        if (speed < currentGearSpeedLimit) {
-            wheel.brakeTorque = 0;
-            wheel.motorTorque = -reverseTorque * brake;
-        } else {
-            wheel.motorTorque = 0;
-        }
-    }
-}
-
-void Vel_CarController::applyHandbrake(float handbrake) {
-    if (handbrake <= 0) return;
-    for (int i = 2; i < kWheels; ++i)
-        if (m_WheelColliders[i]) m_WheelColliders[i]->brakeTorque = handbrake * maxHandbrakeTorque;
-}
-
-void Vel_CarController::addDownforce() {
-    if (rbody) rbody->addForce(-transform().up() * downforce * rbody->velocity().length());
-}
-
-// At most one skid sound of the car starts per step; a wheel that grips again ends its own trail.
-void Vel_CarController::showTyreEffects() {
-    for (int i = 0; i < kWheels; ++i) {
-        engine::Wheel* wheel = m_WheelColliders[i].get();
-        Vel_WheelEffects* effects = m_WheelEffects[i].get();
-        if (!wheel || !effects) continue;
-        const engine::WheelHit& hit = wheel->groundHit();
-        if (std::fabs(hit.forwardSlip) >= slipLimit || std::fabs(hit.sidewaysSlip) >= slipLimit) {
-            effects->EmitTyreSmoke();
-            bool anyPlaying = false;
-            for (const auto& other : m_WheelEffects) anyPlaying = anyPlaying || (other && other->PlayingAudio);
-            if (!anyPlaying && effects->enabled()) effects->PlayAudio();
-        } else {
-            if (effects->PlayingAudio) effects->StopAudio();
-            effects->EndSkidTrail();
-        }
-    }
+    if (brake <= 0 || state.gear != -1) return;
+    state.reversing = true;
+    if (speed < currentGearSpeedLimit) drive::brakeOrReverse(wheel, false, brake, brakeTorque, reverseTorque);
+    else wheel.motorTorque = 0;
 }
 
 // Computer cars trade torque for grip; the player's car follows its torque curve by gear.
-void Vel_CarController::controlTraction() {
-    for (int i = 0; i < kWheels; ++i) {
-        if (!isDriven(i) || !m_WheelColliders[i]) continue;
-        const float slip = m_WheelColliders[i]->groundHit().forwardSlip;
-        if (slip >= slipLimit && currentTorque >= 0) {
-            currentTorque -= 10 * tractionControl;
-        } else {
-            currentTorque += 10 * tractionControl;
-            if (currentTorque > fullTorqueOverAllWheels) currentTorque = fullTorqueOverAllWheels;
-        }
-        if (!playerCar) continue;
-        const float g = static_cast<float>(currentGear) / static_cast<float>(NoOfGears);
-        currentTorque = fullTorqueOverAllWheels * torqueCurve.evaluate(g);
-        currentGearSpeedLimit = currentGear < 0 ? topSpeedReverse : topSpeed * gearSpeedLimitCurve.evaluate(g);
-    }
+void Vel_CarController::controlTraction(const drive::Car& car) {
+    drive::State state = driveState();
+    drive::controlTraction(car, state, slipLimit, tractionControl, fullTorqueOverAllWheels);
+    currentTorque = state.currentTorque;
+    if (!playerCar || !car.hasDrivenWheel()) return;
+    const float g = static_cast<float>(currentGear) / static_cast<float>(NoOfGears);
+    currentTorque = fullTorqueOverAllWheels * torqueCurve.evaluate(g);
+    currentGearSpeedLimit = currentGear < 0 ? topSpeedReverse : topSpeed * gearSpeedLimitCurve.evaluate(g);
 }

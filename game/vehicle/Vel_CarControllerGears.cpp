@@ -6,13 +6,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/math/MathUtil.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/vehicle/SpeedUnits.h"
 
 namespace {
-constexpr float kAutomaticRevRate = 5;
-
 std::string formatWhole(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", value);
@@ -20,48 +17,30 @@ std::string formatWhole(float value) {
 }
 }  // namespace
 
-void Vel_CarController::updateRevs() {
+void Vel_CarController::updateRevs(const drive::Car& car, drive::State& state) {
     const float dt = time().deltaTime();
     if (playerCar && manual) {
-        const float input = currentGear == -1 ? BrakeInput : AccelInput;
-        const float target =
-            currentGear == 0 ? minRPM : minRPM + (speed / currentGearSpeedLimit) * input - (1 - maxRPM);
-        targetGearFactor = target;
-        gearFactor += (target - gearFactor) * engine::clamp01(dt * RPMFallRate);
-        if (std::isnan(gearFactor)) gearFactor = minRPM;
-        if (RPMSlider) RPMSlider->setValue(gearFactor);
+        const float pedal = state.gear == -1 ? BrakeInput : AccelInput;
+        drive::manualRevs(state, speed, currentGearSpeedLimit, pedal, minRPM, maxRPM, RPMFallRate, dt);
+        if (RPMSlider) RPMSlider->setValue(state.gearFactor);
     } else {
-        const float step = 1.0f / static_cast<float>(NoOfGears);
-        const float low = step * static_cast<float>(currentGear);
-        const float high = step * static_cast<float>(currentGear + 1);
-        const float target = low == high ? 0 : engine::clamp01((std::fabs(CurrentSpeed() / topSpeed) - low) / (high - low));
-        targetGearFactor = target;
-        gearFactor += (target - gearFactor) * engine::clamp01(dt * kAutomaticRevRate);
+        drive::automaticRevs(state, std::fabs(car.speedMph() / topSpeed), NoOfGears, dt);
         if (RPMSlider) {
-            if (speedometerType_ == SpeedType::MilesPerHour) RPMSlider->setValue(gearFactor);
+            if (speedometerType_ == SpeedType::MilesPerHour) RPMSlider->setValue(state.gearFactor);
             else if (speedometerType_ == SpeedType::KilometerPerHour)
-                RPMSlider->setValue(currentGear == 3 ? 0.9f - gearFactor : gearFactor);
+                RPMSlider->setValue(state.gear == 3 ? 0.9f - state.gearFactor : state.gearFactor);
         }
     }
-    const float g = static_cast<float>(currentGear) / static_cast<float>(NoOfGears);
-    const float k = 1 - g;
-    const float bandLow = revRangeBoundary * (1 - k * k);
-    const float bandHigh = g + revRangeBoundary * k;
-    Revs = bandLow * (1 - gearFactor) + bandHigh * gearFactor;
+    drive::revsInGear(state, NoOfGears, revRangeBoundary);
 }
 
-void Vel_CarController::selectGear() {
-    gearSpeedRange = std::fabs(CurrentSpeed() / topSpeed);
-    const float step = 1.0f / static_cast<float>(NoOfGears);
-    upGearLimit = step * static_cast<float>(currentGear + 1);
-    downGearLimit = step * static_cast<float>(currentGear);
-    if (manual) {
-        shiftWithKeys();
-    } else if (gearSpeedRange < downGearLimit && currentGear > 0) {
-        --currentGear;
-    } else if (gearSpeedRange > upGearLimit && currentGear < NoOfGears - 1) {
-        ++currentGear;
-    }
+// Manual gearboxes shift with the keys and the shift buttons only.
+void Vel_CarController::selectGear(const drive::Car& car, drive::State& state) {
+    gearSpeedRange = std::fabs(car.speedMph() / topSpeed);
+    const drive::GearBand band = drive::gearBand(state.gear, NoOfGears);
+    upGearLimit = band.high;
+    downGearLimit = band.low;
+    if (!manual) drive::automaticGearChange(state, gearSpeedRange, NoOfGears);
 }
 
 // One shift per key press: a shift key must go up before the next key shift.

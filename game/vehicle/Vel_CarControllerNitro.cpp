@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/vehicle/RegisteredAccess.h"
 
 namespace {
 constexpr const char* kNitroSound = "Audio Clip - Nitro";
@@ -56,32 +55,18 @@ void Vel_CarController::NitroOff() {
 // A "ScoreJump" volume starts a jump (once per jump); a "Coin" is paid and taken away.
 void Vel_CarController::onTriggerEnter(engine::Collider& other) {
     if (!Vel_OpenWorldManagerScr) return;
-    try {
-        engine::Component& manager = *Vel_OpenWorldManagerScr;
-        engine::SceneObject& volume = other.object();
-        if (volume.compareTag("ScoreJump") && !readField(manager, "IsScoreJump").get<bool>()) {
-            writeField(manager, "IsScoreJump", true);
-            writeField(manager, "StartDistanceScoreHump", engine::FieldCodec<engine::Vector3>::write(transform().position()));
-        }
-        if (volume.compareTag("Coin")) {
-            callOperation(manager, "setScoreChalangeAddCoin");
-            scene().destroy(volume);
-        }
-    } catch (const std::exception&) {
-        // The free-drive manager decides what a contact pays; a contact it cannot take changes nothing.
+    engine::SceneObject& volume = other.object();
+    if (volume.compareTag("ScoreJump") && !Vel_OpenWorldManagerScr->jumpInProgress())
+        Vel_OpenWorldManagerScr->startJump(transform().position());
+    if (volume.compareTag("Coin")) {
+        Vel_OpenWorldManagerScr->addCoin();
+        scene().destroy(volume);
     }
 }
 
 // Landing on the ground ends a jump and pays its distance.
 void Vel_CarController::onCollisionEnter(const engine::Collision& collision) {
     if (!Vel_OpenWorldManagerScr) return;
-    try {
-        engine::Component& manager = *Vel_OpenWorldManagerScr;
-        if (!collision.object().compareTag("Ground") || !readField(manager, "IsScoreJump").get<bool>()) return;
-        writeField(manager, "IsScoreJump", false);
-        writeField(manager, "EndDistanceScoreHump", engine::FieldCodec<engine::Vector3>::write(transform().position()));
-        callOperation(manager, "setScoreChalangeDistance");
-    } catch (const std::exception&) {
-        // As above: the car keeps driving whatever the manager makes of it.
-    }
+    if (collision.object().compareTag("Ground") && Vel_OpenWorldManagerScr->jumpInProgress())
+        Vel_OpenWorldManagerScr->endJump(transform().position());
 }

@@ -4,8 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/persistence/Pax_Preferences.h"
-#include "game/vehicle/RegisteredAccess.h"
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 
 LANEWAY_COMPONENT(Vel_MobileController) {
     using M = Vel_MobileController;
@@ -38,14 +37,8 @@ void disableImage(engine::SceneObject* object) {
 
 void Vel_MobileController::onCreate() {
     if (!isFreeDriveScene(scene().name())) return;
-    try {
-        if (engine::SceneObject* switching = scene().find("CameraSwitchController")) {
-            CameraSwitchControllerScr = switching->getComponentByTypeName("CameraSwitchController");
-            if (CameraSwitchControllerScr) writeObjectField(*CameraSwitchControllerScr, "UiDrive", object());
-        }
-    } catch (const std::exception&) {
-        // Without the driver switching the rig simply stays the scene's own.
-    }
+    CameraSwitchControllerScr = DriverSwitching::find(scene());
+    if (CameraSwitchControllerScr) CameraSwitchControllerScr->adoptDrivingControls(object());
     for (auto* button : {GazUi.get(), BarkeUi.get(), NitroUI.get(), LeftUI.get(), RightUI.get()}) hideDrivingButton(button);
 }
 

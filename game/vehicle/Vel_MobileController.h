@@ -3,6 +3,8 @@
 // and, for manual cars, the shift buttons; in free drive it hands itself to the driver switching
 // and keeps the driving buttons hidden until the player is put into the car.
 #include "engine/core/Component.h"
+#include "game/common/DriverSwitching.h"
+#include "game/common/HandOverRef.h"
 
 class Vel_MobileController : public engine::Component {
 public:
@@ -19,8 +21,8 @@ public:
     engine::Ref<engine::SceneObject> NitroUI;
     engine::Ref<engine::SceneObject> LeftUI;
     engine::Ref<engine::SceneObject> RightUI;
-    // The driver switching of a free-drive scene, reached by its registered names.
-    engine::Ref<engine::Component> CameraSwitchControllerScr;
+    // The driver switching of a free-drive scene this rig was handed to; none elsewhere.
+    HandOverRef<DriverSwitching> CameraSwitchControllerScr;
 
     void EnableControlRig(bool enabled);
 

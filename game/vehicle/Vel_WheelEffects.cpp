@@ -3,7 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/vehicle/ObjectRoot.h"
+#include "game/common/ObjectRoot.h"
 
 LANEWAY_COMPONENT(Vel_WheelEffects) {
     t.field("SkidTrailTemplate", &Vel_WheelEffects::SkidTrailTemplate);

@@ -15,7 +15,6 @@ protected:
         rig = &rigOn(*controller);
         steps(1);  // start
     }
-    void TearDown() override { engine::virtualAxes().clear(); }
 
     float carYaw() const { return controller->transform().eulerAngles().y; }
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraRotateCar.h"
 #include "game/camera/CarCam.h"
-#include "game/flow/NumberText.h"
+#include "game/common/NumberText.h"
 #include "game/flow/SetDorLoopPlate.h"
 
 namespace {

@@ -18,10 +18,6 @@ namespace {
 class GarageTest : public ::testing::Test {
 protected:
     GarageTest() {
-        // Unlocks bought by an earlier test live on in the shared design data: start from the files.
-        engine::resources().remove<PlayableVehicles>("PlayableVehicles");
-        engine::resources().remove<PreferencesData>("PreferencesData");
-        engine::resources().remove<RaceData>("RaceData");
         engine::installPreferences(nullptr);
         catalog.install(engine);
         EXPECT_TRUE(engine.loadSceneNow("StartGame"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 #include "engine/scenario/ScenarioCommand.h"
 #include "tests/input/InputFixture.h"
@@ -57,6 +58,24 @@ TEST_F(Axes, VirtualAxesGiveWhicheverSourceIsFurtherFromZero) {
     EXPECT_FLOAT_EQ(virtualAxes().value("Horizontal"), 0.9f);
     EXPECT_FLOAT_EQ(virtualAxes().controlValue("Horizontal"), -0.4f);
     EXPECT_EQ(virtualAxes().value("Nitro Gauge"), 0);
+}
+
+// Each engine owns its axes and its devices: a second engine, on a worker thread, sees neither.
+TEST_F(Axes, AnotherEngineSharesNoAxesAndNoDevices) {
+    virtualAxes().set("Horizontal", -0.4f);
+    sendAndStep(KeyEvent{"w", true});
+    float otherAxis = -1;
+    bool otherKey = true;
+    std::thread worker([&] {
+        Engine other;
+        otherAxis = virtualAxes().value("Horizontal");
+        otherKey = input().key("w");
+    });
+    worker.join();
+    EXPECT_EQ(otherAxis, 0);
+    EXPECT_FALSE(otherKey);
+    EXPECT_TRUE(input().key("w"));
+    EXPECT_FLOAT_EQ(virtualAxes().controlValue("Horizontal"), -0.4f);
 }
 
 TEST_F(Axes, TheScenarioAxisCommandHoldsAVirtualAxis) {

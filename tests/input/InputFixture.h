@@ -12,9 +12,6 @@ class InputFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    InputFixture() { engine::virtualAxes().clear(); }
-    ~InputFixture() override { engine::virtualAxes().clear(); }
-
     void frame(float dt = kFrame) { engine.runFrame(dt); }
     void send(const engine::InputEvent& event) { system.inject(event); }
     void sendAndStep(const engine::InputEvent& event) {

@@ -1,20 +1,19 @@
-// The design-data accessors hand out one shared object per asset for the whole run.
+// The design-data accessors hand out one shared object per asset for the whole run of an engine.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
 #include "game/persistence/DesignData.h"
 #include "game/persistence/Pax_Preferences.h"
 
 namespace {
 
-// Later tests in the same process see the authored values again.
+// Each test's engine starts from the files: later tests see the authored values again.
 class DesignDataCache : public ::testing::Test {
 protected:
-    void TearDown() override {
-        engine::resources().remove<RaceData>("RaceData");
-        engine::resources().remove<PlayableVehicles>("PlayableVehicles");
-    }
+    engine::Engine engine;
 };
 
 TEST_F(DesignDataCache, TwoAccessesShareOneObject) {
@@ -37,7 +36,7 @@ TEST_F(DesignDataCache, ChangesOutliveTheirHolders) {
 // Once the store lets go of the asset and nobody holds it, the next access loads the authored values.
 TEST_F(DesignDataCache, ReloadsTheAuthoredValuesAfterTheObjectIsGone) {
     Pax_Preferences::playableVehicles()->carUnlocked[5] = true;
-    engine::resources().remove<PlayableVehicles>("PlayableVehicles");
+    designdata::store().forget<PlayableVehicles>();
     auto reloaded = Pax_Preferences::playableVehicles();
     ASSERT_TRUE(reloaded);
     EXPECT_FALSE(reloaded->carUnlocked[5]);
@@ -57,8 +56,21 @@ TEST_F(DesignDataCache, AMissingAssetYieldsNothingAndIsLookedForAgain) {
     }
     auto provided = std::make_shared<UnshippedAsset>();
     provided->value = 7;
-    engine::resources().add("UnshippedAsset", provided);
+    designdata::store().provide(provided);
     EXPECT_EQ(designdata::get<UnshippedAsset>(), provided);
+}
+
+// Another engine, here a race on a worker thread, reads its own copy from the files.
+TEST_F(DesignDataCache, EachEngineHasItsOwnDesignData) {
+    Pax_Preferences::raceData()->raceNumber = 2;
+    int seenByTheOtherEngine = -1;
+    std::thread worker([&] {
+        engine::Engine other;
+        seenByTheOtherEngine = Pax_Preferences::raceData()->raceNumber;
+    });
+    worker.join();
+    EXPECT_NE(seenByTheOtherEngine, 2);
+    EXPECT_EQ(Pax_Preferences::raceData()->raceNumber, 2);
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ protected:
 
     void TearDown() override {
         for (const auto& name : carTemplates) engine::resources().remove<engine::ObjectTemplate>(name);
-        engine::resources().remove<RaceData>("RaceData");
-        engine::resources().remove<OpponentVehicles>("OpponentVehicles");
         engine::installPreferences(nullptr);
     }
 

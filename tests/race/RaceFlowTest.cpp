@@ -4,6 +4,7 @@
 
 #include "engine/audio/GlobalAudioPause.h"
 #include "engine/render/Camera.h"
+#include "game/vehicle/ButtonController.h"
 #include "game/race/Vel_AudioManager.h"
 #include "tests/audio/AudioTestSupport.h"
 
@@ -162,6 +163,16 @@ TEST_F(RaceCameraTest, LookBackReturnsToTheViewItReplaced) {
     EXPECT_FALSE(lookBack->activeSelf());
 }
 
+TEST_F(RaceCameraTest, TheLookBackButtonHoldsTheRaceFlowsRearView) {
+    auto& button = scene.createObject("Look Back Button").addComponent<ButtonController>();
+    seconds(0.04f);
+    ASSERT_EQ(button.lookBack.get(), flow);
+    button.onPointerDown({});
+    EXPECT_TRUE(lookBack->activeSelf());
+    button.onPointerUp({});
+    EXPECT_FALSE(lookBack->activeSelf());
+}
+
 TEST_F(RaceFlowTest, HidingWaypointsTakesEffectWithTheNextRace) {
     auto& m = race(2, 1);
     ASSERT_TRUE(m.showWaypointMesh);
@@ -186,10 +197,6 @@ class MusicTest : public RaceFixture {
 protected:
     MusicTest() { engine::setGlobalAudioPause(false); }
     ~MusicTest() override { engine::setGlobalAudioPause(false); }
-    void TearDown() override {
-        engine::resources().remove<AudioData>("AudioData");
-        RaceFixture::TearDown();
-    }
     Vel_AudioManager& music(std::vector<std::string> clips, MusicSelection selection) {
         auto audio = Pax_Preferences::audioData();
         audio->music.clear();

@@ -21,12 +21,10 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     UiFixture() {
-        engine::virtualAxes().clear();
         canvas = &scene.createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
         log = &scene.createObject("Log").addComponent<CallLog>();
     }
-    ~UiFixture() override { engine::virtualAxes().clear(); }
 
     // A widget fixed by its top-left corner, in canvas units (the window is 1280 x 720: one pixel each).
     engine::SceneObject& box(const std::string& name, engine::Rect r, engine::SceneObject* parent = nullptr) {

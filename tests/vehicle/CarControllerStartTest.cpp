@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Text.h"
+#include "game/common/FreeDriveScoring.h"
 #include "game/persistence/Pax_Preferences.h"
 
 namespace vehicletest {
@@ -105,26 +106,26 @@ TEST_F(CarStart, FreeDriveScenesSilenceTheCarUntilThePlayerDrivesIt) {
     EXPECT_EQ(root.getComponent<Vel_CarController>()->AudioSourcesCar.size(), 1u);
 }
 
-// Stands in for the free-drive manager: the car reaches it only through these registered names.
-class FreeDriveManagerDouble : public engine::Component {
+// Stands in for the free-drive manager's scoring.
+class FreeDriveScoringDouble : public engine::Component, public FreeDriveScoring {
 public:
-    bool IsScoreJump = false;
-    engine::Vector3 StartDistanceScoreHump;
-    engine::Vector3 EndDistanceScoreHump;
+    bool jumping = false;
+    engine::Vector3 takeOff;
+    engine::Vector3 landing;
     int coinsPaid = 0;
     int jumpsPaid = 0;
-    void setScoreChalangeAddCoin() { ++coinsPaid; }
-    void setScoreChalangeDistance() { ++jumpsPaid; }
+    bool jumpInProgress() const override { return jumping; }
+    void startJump(const engine::Vector3& from) override {
+        jumping = true;
+        takeOff = from;
+    }
+    void endJump(const engine::Vector3& at) override {
+        jumping = false;
+        landing = at;
+        ++jumpsPaid;
+    }
+    void addCoin() override { ++coinsPaid; }
 };
-
-[[maybe_unused]] const bool managerRegistered = engine::registerType<FreeDriveManagerDouble>(
-    "Vel_OpenWorldManager", [](engine::TypeBuilder<FreeDriveManagerDouble>& t) {
-        t.field("IsScoreJump", &FreeDriveManagerDouble::IsScoreJump);
-        t.field("StartDistanceScoreHump", &FreeDriveManagerDouble::StartDistanceScoreHump);
-        t.field("EndDistanceScoreHump", &FreeDriveManagerDouble::EndDistanceScoreHump);
-        t.operation("setScoreChalangeAddCoin", &FreeDriveManagerDouble::setScoreChalangeAddCoin);
-        t.operation("setScoreChalangeDistance", &FreeDriveManagerDouble::setScoreChalangeDistance);
-    });
 
 class CarContacts : public VehicleFixture {
 protected:
@@ -148,7 +149,7 @@ TEST_F(CarContacts, WithoutAFreeDriveManagerCoinsAndJumpsChangeNothing) {
 }
 
 TEST_F(CarContacts, PaysCoinsAndJumpsThroughTheManager) {
-    auto& manager = scene.createObject("Manager").addComponent<FreeDriveManagerDouble>();
+    auto& manager = scene.createObject("Manager").addComponent<FreeDriveScoringDouble>();
     Vel_CarController& c = car(true, {0, 0.6f, 0}, false);
     steps(1);
     engine::Collider& coin = volume("Coin", {50, 0, 0});
@@ -160,18 +161,20 @@ TEST_F(CarContacts, PaysCoinsAndJumpsThroughTheManager) {
 
     engine::Collider& ramp = volume("ScoreJump", {60, 0, 0});
     c.onTriggerEnter(ramp);
-    EXPECT_TRUE(manager.IsScoreJump);
-    const engine::Vector3 takeOff = manager.StartDistanceScoreHump;
+    EXPECT_TRUE(manager.jumping);
+    const engine::Vector3 takeOff = manager.takeOff;
     c.transform().setPosition({0, 0.6f, 30});
     c.onTriggerEnter(ramp);
-    EXPECT_EQ(manager.StartDistanceScoreHump, takeOff) << "a second ramp trigger keeps the take-off point";
+    EXPECT_EQ(manager.takeOff, takeOff) << "a second ramp trigger keeps the take-off point";
 
     engine::Collision landing;
     landing.collider = ground().getComponent<engine::GroundPlaneCollider>();
     c.onCollisionEnter(landing);
-    EXPECT_FALSE(manager.IsScoreJump);
-    EXPECT_EQ(manager.EndDistanceScoreHump, (engine::Vector3{0, 0.6f, 30}));
+    EXPECT_FALSE(manager.jumping);
+    EXPECT_EQ(manager.landing, (engine::Vector3{0, 0.6f, 30}));
     EXPECT_EQ(manager.jumpsPaid, 1);
+    c.onCollisionEnter(landing);
+    EXPECT_EQ(manager.jumpsPaid, 1) << "landing with no jump in progress pays nothing";
 }
 
 }  // namespace

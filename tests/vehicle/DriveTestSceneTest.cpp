@@ -19,10 +19,6 @@ protected:
         engine::installPreferences(std::make_unique<engine::PreferenceStore>());
         vehicletest::installShippedContent(engine);
     }
-    ~DriveTestScene() override {
-        engine::virtualAxes().clear();
-        Pax_Preferences::raceData()->vehicleNumber = 0;
-    }
     std::string text(const char* name) { return engine.scene().find(name)->getComponent<engine::Text>()->text; }
     void seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.runFrame(1.0f / 60);

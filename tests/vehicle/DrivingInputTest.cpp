@@ -9,13 +9,7 @@
 namespace vehicletest {
 namespace {
 
-class DrivingInput : public VehicleFixture {
-protected:
-    void TearDown() override {
-        engine::virtualAxes().clear();
-        Pax_Preferences::inputData()->useMobileController = true;
-    }
-};
+class DrivingInput : public VehicleFixture {};
 
 TEST_F(DrivingInput, TheVerticalAxisIsThrottleAndBrake) {
     Vel_CarController& c = car(true, {0, 5, 0}, false);

@@ -23,11 +23,10 @@ constexpr int kStepsPerSecond = 50;
 }  // namespace
 
 HandlingTrial::HandlingTrial(int carNumber) {
+    engine_ = std::make_unique<engine::Engine>();
     engine::installPreferences(std::make_unique<engine::PreferenceStore>());
-    engine::virtualAxes().clear();
     Pax_Preferences::SetVehicleNumber(carNumber);
     Pax_Preferences::raceData()->vehicleNumber = carNumber;
-    engine_ = std::make_unique<engine::Engine>();
     installShippedContent(*engine_);
     engine::Scene& scene = engine_->createEmptyScene("Handling");
     engine::SceneObject& ground = scene.createObject("Ground");
@@ -40,11 +39,7 @@ HandlingTrial::HandlingTrial(int carNumber) {
     settle();
 }
 
-HandlingTrial::~HandlingTrial() {
-    engine::virtualAxes().clear();
-    Pax_Preferences::raceData()->vehicleNumber = 0;
-    Pax_Preferences::inputData()->useMobileController = true;
-}
+HandlingTrial::~HandlingTrial() = default;
 
 float HandlingTrial::promisedTopSpeed() const { return car_->topSpeed; }
 

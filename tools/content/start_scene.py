@@ -332,7 +332,7 @@ button("Championship Next",champ,1120,250,60,90,">",[ccall("NextMap")],"#FFFFFF3
 button("Championship Previous",champ,20,250,60,90,"<",[ccall("PreviousMap")],"#FFFFFF33",40)
 button("Championship Back",champ,500,560,200,48,"Back",[win(champ,"Hide"),win(selMode,"Show")],GREY,back=True)
 buyMap=buyDialog("Buy Map Dialog","Unlock this round?",[ccall("QoflMapUnlock")])
-cm={"type":"MapSelect","SettRace1":sett,"ManagerNewScr":menuMgr,"Vel_GarageManagerScr":garage}
+cm={"type":"MapSelect","SettRace1":sett,"ManagerNewScr":menuMgr}
 for k in range(5):
     cm[f"Map{k+1}"]=cmaps[k];cm[f"QoflMap{k+1}"]=clocks[k];cm[f"StartGameMap{k+1}"]=cstarts[k];cm[f"PriceMap{k+1}"]=prices[k]
 champ.add(cm)

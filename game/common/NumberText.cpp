@@ -1,4 +1,4 @@
-#include "game/flow/NumberText.h"
+#include "game/common/NumberText.h"
 
 #include <charconv>
 #include <cstdlib>

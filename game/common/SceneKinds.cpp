@@ -1,4 +1,4 @@
-#include "game/vehicle/SceneKinds.h"
+#include "game/common/SceneKinds.h"
 
 #include "engine/prefs/PreferenceStore.h"
 
