@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GraphicsQuality.h"
 #include "game/common/MenuObjects.h"
+#include "game/flow/MapSelect.h"
 #include "game/flow/Vel_SettingsManager.h"
 #include "game/persistence/Pax_Preferences.h"
 
@@ -74,6 +75,7 @@ void ManagerNew::onCreate() {
     writeWhenAbsent("TedadDor", 1);
     writeWhenAbsent("TedadCar", 5);
     writeWhenAbsent("SateGame", 2);
+    MapSelect::writeFirstRunKeys();
 }
 
 // The settings panel may be missing from a scene; then only the key is written.
