@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Trail.h"
 #include "game/common/ObjectRoot.h"
 
 LANEWAY_COMPONENT(Vel_WheelEffects) {
@@ -18,6 +19,7 @@ LANEWAY_COMPONENT(Vel_WheelEffects) {
 
 namespace {
 constexpr const char* kDetachedParentName = "Skid Trails - Detached";
+constexpr float kPlacedMetres = 5;  // in one frame: far beyond any car's speed
 
 }  // namespace
 
@@ -59,6 +61,16 @@ engine::Routine Vel_WheelEffects::startSkidTrail() {
     const float radius = m_WheelCollider ? m_WheelCollider->radius : 0;
     m_SkidTrail->transform().setLocalPosition({0, -radius, 0});
     m_SkidTrail->transform().setLocalRotation({});
+    // The trail was made at the origin: it starts under the wheel, not with a streak from there.
+    if (auto* trail = m_SkidTrail->getComponent<engine::Trail>()) trail->Clear();
+}
+
+// A wheel that jumps (its car placed on the grid or put back on the road) ends its trail there: a
+// trail follows the road the tyre slid on, never a straight line across the track.
+void Vel_WheelEffects::onLateUpdate() {
+    const engine::Vector3 at = transform().position();
+    if (skidding && engine::distance(at, lastPosition_) > kPlacedMetres) EndSkidTrail();
+    lastPosition_ = at;
 }
 
 void Vel_WheelEffects::EndSkidTrail() {
