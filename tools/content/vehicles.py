@@ -337,7 +337,7 @@ hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"childr
   {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,12),(330,132),(0.5,0)),img([0.05,0.05,0.07,0.55],False)],"children":[
     slider("RPM Slider",(0.5,0),(0,14),(290,12),1,[1,0.55,0.1,0.95]),
     text_widget("Speed Text",(0.5,0),(-70,64),(180,64),"0",56),
-    text_widget("MPH Text",(0.5,0),(112,48),(110,28),"MPH",20,"MiddleLeft"),
+    text_widget("MPH Text",(0.5,0),(112,48),(110,28),"KPH",20,"MiddleLeft"),
     text_widget("Gear Text",(0.5,0),(112,84),(110,36),"N",30,"MiddleLeft"),
     slider("Nitro Slider",(0.5,0),(0,118),(290,10),6,[0.2,0.6,1,0.95])]}]}
 write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
