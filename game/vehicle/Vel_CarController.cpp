@@ -154,7 +154,10 @@ void Vel_CarController::onStart() {
     findWidgets();
     maxHandbrakeTorque = FLT_MAX;
     if (rbody) rbody->centerOfMass = centerOfMass;
-    currentTorque = fullTorqueOverAllWheels - tractionControl * fullTorqueOverAllWheels;
+    // The torque a car has from its first step: the player's follows the torque curve from first
+    // gear, a computer car's starts held back by its traction control.
+    currentTorque = playerCar ? fullTorqueOverAllWheels * torqueCurve.evaluate(0)
+                              : fullTorqueOverAllWheels - tractionControl * fullTorqueOverAllWheels;
 }
 
 void Vel_CarController::findObstacleDetector() {

@@ -66,8 +66,18 @@ TEST_F(CarStart, FillsTheTankAndSetsTheStartingTorque) {
     steps(1);
     EXPECT_FLOAT_EQ(c.nitroSpendRate, 1.5f);
     EXPECT_FLOAT_EQ(c.maxHandbrakeTorque, FLT_MAX);
-    EXPECT_NEAR(c.currentTorque, 5000 * (1 - 0.77f), 1e-2f);
     EXPECT_EQ(c.rbody.get(), body);
+}
+
+// A car whose input stays off until the start signal makes no step before it: it starts with the
+// torque its first step would give it (the player's torque curve in first gear; a computer car's
+// torque held back by its traction control).
+TEST_F(CarStart, TheStartingTorqueIsWhatTheFirstStepGives) {
+    for (bool player : {true, false}) {
+        Vel_CarController& c = car(player);
+        steps(1);
+        EXPECT_NEAR(c.currentTorque, player ? 5000 * 0.85f : 5000 * (1 - 0.77f), 1e-2f) << player;
+    }
 }
 
 struct UnitCase {
