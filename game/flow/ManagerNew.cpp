@@ -86,7 +86,8 @@ void ManagerNew::initialiseAudioToggle() {
         store().setInt("BkAudio", 0);
         if (toggle) toggle->setIsOn(false);
     }
-    if (toggle) toggle->setIsOn(store().getInt("BkAudio") == 1);
+    if (toggle) toggle->setIsOnWithoutNotify(store().getInt("BkAudio") == 1);
+    Vel_SettingsManager::applyStoredSound();
 }
 
 void ManagerNew::onStart() {
