@@ -1,5 +1,6 @@
 // The shipped scenes' screens at three shapes (a 16:9 monitor, a 19.5:9 phone, a 4:3 tablet): every
-// control can be reached, the control sets of different canvases keep apart, and labels fit.
+// control is on screen and can be reached, the control sets of different canvases keep apart, and
+// labels fit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +69,10 @@ std::vector<std::string> layoutFaults(const engine::Scene& scene, const Screen& 
         const engine::UiElement& control = elements[i];
         if (!interactive(control)) continue;
         const engine::Canvas* own = canvasOf(*control.object);
+        if (!engine::Rect{0, 0, screen.pixels.x, screen.pixels.y}.contains(control.rect.center())) {
+            faults.push_back(where(control, screen) + " is off the screen");
+            continue;
+        }
         for (std::size_t j = 0; j < elements.size(); ++j) {
             const engine::UiElement& other = elements[j];
             if (j <= i || canvasOf(*other.object) == own) continue;

@@ -34,7 +34,8 @@ models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],
 orbit=root(N("Camera Orbit",comps=[{"type":"CameraRotateCar","vehicleRoot":turn,"cameraRotateSpeed":5}]))
 cam=N("Garage Camera",orbit,comps=[{"type":"Camera","fieldOfView":60,"farClip":200},{"type":"AudioListener"}],tag="MainCamera",position=[0,1.7,-7.2],rotation=[9,0,0])
 # --- canvas ------------------------------------------------------------------
-canvas=root(N("Menu Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5}]))
+# The menus are laid out in 1280x720 coordinates: the canvas keeps that whole area on every screen shape.
+canvas=root(N("Menu Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5,"fitReference":True}]))
 carChoice=group("Car Choice",canvas)
 modeChoice=group("Mode Choice",canvas,active=False)
 G=None  # garage object, defined below
