@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GraphicsQuality.h"
 #include "game/common/MenuObjects.h"
+#include "game/common/NumberText.h"
 #include "game/flow/MapSelect.h"
 #include "game/flow/Vel_SettingsManager.h"
 #include "game/persistence/Pax_Preferences.h"
@@ -96,9 +97,14 @@ void ManagerNew::onStart() {
     ShowBalance();
 }
 
+// Purchases anywhere in the menus change the balance: the mode screen shows the current one.
+void ManagerNew::onUpdate() {
+    if (Pax_Preferences::GetCurrency() != EmtyazKol) ShowBalance();
+}
+
 void ManagerNew::ShowBalance() {
     EmtyazKol = Pax_Preferences::GetCurrency();
-    menu::setText(Emtyaz, std::to_string(EmtyazKol));
+    menu::setText(Emtyaz, menu::grouped(EmtyazKol));
 }
 
 void ManagerNew::OptionsWindowShowClose() {

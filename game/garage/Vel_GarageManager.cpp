@@ -284,7 +284,7 @@ void Vel_GarageManager::UpdateCurrency() {
     menu::setText(uI.currencyText, menu::grouped(currency));
 }
 
-void Vel_GarageManager::showPlainBalance() { menu::setText(uI.AllCoinText, std::to_string(Pax_Preferences::GetCurrency())); }
+void Vel_GarageManager::showPlainBalance() { menu::setText(uI.AllCoinText, menu::grouped(Pax_Preferences::GetCurrency())); }
 
 void Vel_GarageManager::UpdateCar() {
     UpdateCurrency();
