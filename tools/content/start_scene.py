@@ -30,7 +30,8 @@ turn=N("Turntable",show,comps=[{"type":"MeshRenderer","materials":["Showroom Tur
   {"primitive":"Cylinder","size":[7,0.16,7],"position":[0,0.08,0],"segments":64,"smooth":True},
   {"primitive":"Cylinder","size":[7.2,0.05,7.2],"position":[0,0.02,0],"segments":64,"submesh":1},
   {"primitive":"Cylinder","size":[10,0.01,10],"position":[0,0.002,0],"segments":64,"submesh":2}]}])
-models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0]) for i,c in enumerate(CARS)]
+# The cars stand turned to show their front three-quarter to the camera.
+models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0],rotation=[0,145,0]) for i,c in enumerate(CARS)]
 orbit=root(N("Camera Orbit",comps=[{"type":"CameraRotateCar","vehicleRoot":turn,"cameraRotateSpeed":5}]))
 cam=N("Garage Camera",orbit,comps=[{"type":"Camera","fieldOfView":60,"farClip":200},{"type":"AudioListener"}],tag="MainCamera",position=[0,1.7,-7.2],rotation=[9,0,0])
 # --- canvas ------------------------------------------------------------------
