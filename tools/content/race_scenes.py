@@ -102,7 +102,18 @@ CIRCUITS = {
               [105, 0, -115], [35, 0, -65]],
     "Race3": [[0, 0, 0], [0, 1, 140], [20, 6, 250], [90, 12, 310], [190, 14, 320], [270, 11, 270], [300, 7, 180],
               [315, 9, 95], [330, 3, 10], [310, 0, -90], [220, 0, -145], [110, 0, -135], [25, 0, -70]],
+    "Race4": [[0, 0, 0], [0, 0, 180], [30, 0, 300], [120, 0, 360], [230, 0, 340], [290, 0, 260], [270, 0, 170],
+              [310, 0, 90], [390, 0, 60], [445, 0, -20], [425, 0, -130], [320, 0, -180], [200, 0, -165],
+              [110, 0, -185], [30, 0, -125]],
+    "Race5": [[0, 0, 0], [0, 1, 150], [25, 3, 260], [110, 5, 305], [200, 4, 265], [235, 2, 175], [320, 1, 135],
+              [400, 3, 190], [470, 2, 120], [455, 0, 0], [365, 0, -75], [245, 0, -65], [145, 0, -125],
+              [50, 0, -105]],
 }
+
+# Every circuit's name, in the order of the scenes: the first three are the races of the race data
+# (their names are also stored keys), the last two the championship's own rounds.
+CIRCUIT_NAMES = {"Race1": "Harbor Loop", "Race2": "Canyon Ring", "Race3": "Neon Circuit",
+                 "Race4": "Pine Valley", "Race5": "Coastal Sprint"}
 
 SCENES = [
     race_scene("Race1", DAY, track(14, 30, scenery(420, 0, 0, 4, 14, 11), CIRCUITS["Race1"]), [-25, 9, 40]),
@@ -110,6 +121,8 @@ SCENES = [
     race_scene("Race3", DESERT, track(12, 28, scenery(90, 0, 160, 2, 12, 37), CIRCUITS["Race3"], ground="Race Sand",
                                       ramps=[{"atPoint": 7, "length": 12, "height": 1.4}],
                                       sceneryMaterials=DRY_SCENERY), [-24, 9, 40]),
+    race_scene("Race4", DAY, track(13, 28, scenery(560, 0, 30, 2, 16, 41), CIRCUITS["Race4"]), [-25, 9, 40]),
+    race_scene("Race5", DUSK, track(12, 26, scenery(140, 30, 60, 3, 12, 53), CIRCUITS["Race5"]), [-22, 8, 38]),
 ]
 
 
