@@ -185,7 +185,8 @@ void Vel_GarageManager::colourSwatches() {
         for (const auto& [buttons, presets] : groups) {
             if (k >= buttons->size() || k >= presets->size() || !(*buttons)[k]) continue;
             engine::ColorBlock& colors = (*buttons)[k]->colors;
-            colors.normalColor = colors.highlightedColor = (*presets)[k];
+            // A selected (focused) swatch keeps its colour; it turned white.
+            colors.normalColor = colors.highlightedColor = colors.selectedColor = (*presets)[k];
             colors.pressedColor = withAlpha((*presets)[k], 0.25f);
         }
     }
