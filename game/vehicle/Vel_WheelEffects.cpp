@@ -20,6 +20,7 @@ LANEWAY_COMPONENT(Vel_WheelEffects) {
 namespace {
 constexpr const char* kDetachedParentName = "Skid Trails - Detached";
 constexpr float kPlacedMetres = 5;  // in one frame: far beyond any car's speed
+constexpr float kSmokeLift = 0.45f;  // the largest puff's starting radius
 
 }  // namespace
 
@@ -44,7 +45,9 @@ void Vel_WheelEffects::EmitTyreSmoke() {
     if (skidParticles) {
         if (m_WheelCollider) {
             const engine::Wheel& wheel = *m_WheelCollider;
-            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * wheel.radius);
+            // Puffs start on the road, not half under it: the emitter sits a puff's radius above the
+            // tyre's contact point (the ground cut the smoke flat).
+            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * (wheel.radius - kSmokeLift));
         }
         skidParticles->Emit(1);
     }
