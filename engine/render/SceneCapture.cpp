@@ -16,10 +16,16 @@ struct OffscreenRenderer {
     bool failed = false;
 };
 
-RenderService* offscreenService() {
+// A picture of another size replaces the display: the service closes its GL objects first.
+RenderService* offscreenService(int width, int height) {
     static OffscreenRenderer offscreen;
+    if (offscreen.display && (offscreen.display->width() != width || offscreen.display->height() != height)) {
+        offscreen.service.reset();
+        offscreen.display.reset();
+        offscreen.failed = false;
+    }
     if (!offscreen.service && !offscreen.failed) {
-        offscreen.display = Display::openOffscreen(1280, 720);
+        offscreen.display = Display::openOffscreen(width, height);
         offscreen.failed = !offscreen.display;
         if (offscreen.display) offscreen.service = std::make_unique<RenderService>(*offscreen.display);
     }
@@ -28,9 +34,9 @@ RenderService* offscreenService() {
 
 }  // namespace
 
-bool captureScene(Scene& scene, const std::filesystem::path& png) {
+bool captureScene(Scene& scene, const std::filesystem::path& png, int width, int height) {
     RenderService* service = RenderService::windowService();
-    if (!service) service = offscreenService();
+    if (!service) service = offscreenService(width, height);
     if (!service) {
         log::error("no picture of the scene: there is neither a window nor an offscreen display");
         return false;

@@ -14,11 +14,14 @@ public:
     Vector2 referenceSize{1280, 720};
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
+    // The whole reference area stays on screen, centred, at the largest scale that fits (a layout in
+    // reference coordinates then works on any screen shape); matchWidthOrHeight is not used then.
+    bool fitReference = false;
 
     // Window pixels per canvas unit.
     float scaleFor(Vector2 screenPixels) const;
-    // The canvas rectangle in window pixels: the whole window.
-    static Rect screenRect(Vector2 screenPixels) { return {0, 0, screenPixels.x, screenPixels.y}; }
+    // The canvas rectangle in window pixels: the whole window, or the centred reference area.
+    Rect rectFor(Vector2 screenPixels) const;
 };
 
 }  // namespace engine

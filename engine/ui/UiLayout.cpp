@@ -50,7 +50,7 @@ std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screen, bool r
     std::vector<UiElement> elements;
     for (Canvas* canvas : roots) {
         Walk walk{elements, canvas->scaleFor(screen), record};
-        walk.visit(canvas->object(), Canvas::screenRect(screen), 1, true);
+        walk.visit(canvas->object(), canvas->rectFor(screen), 1, true);
     }
     return elements;
 }

@@ -8,6 +8,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/GraphicsQuality.h"
 #include "game/common/MenuObjects.h"
+#include "game/common/NumberText.h"
+#include "game/flow/MapSelect.h"
 #include "game/flow/Vel_SettingsManager.h"
 #include "game/persistence/Pax_Preferences.h"
 
@@ -74,6 +76,7 @@ void ManagerNew::onCreate() {
     writeWhenAbsent("TedadDor", 1);
     writeWhenAbsent("TedadCar", 5);
     writeWhenAbsent("SateGame", 2);
+    MapSelect::writeFirstRunKeys();
 }
 
 // The settings panel may be missing from a scene; then only the key is written.
@@ -84,7 +87,8 @@ void ManagerNew::initialiseAudioToggle() {
         store().setInt("BkAudio", 0);
         if (toggle) toggle->setIsOn(false);
     }
-    if (toggle) toggle->setIsOn(store().getInt("BkAudio") == 1);
+    if (toggle) toggle->setIsOnWithoutNotify(store().getInt("BkAudio") == 1);
+    Vel_SettingsManager::applyStoredSound();
 }
 
 void ManagerNew::onStart() {
@@ -93,9 +97,14 @@ void ManagerNew::onStart() {
     ShowBalance();
 }
 
+// Purchases anywhere in the menus change the balance: the mode screen shows the current one.
+void ManagerNew::onUpdate() {
+    if (Pax_Preferences::GetCurrency() != EmtyazKol) ShowBalance();
+}
+
 void ManagerNew::ShowBalance() {
     EmtyazKol = Pax_Preferences::GetCurrency();
-    menu::setText(Emtyaz, std::to_string(EmtyazKol));
+    menu::setText(Emtyaz, menu::grouped(EmtyazKol));
 }
 
 void ManagerNew::OptionsWindowShowClose() {

@@ -35,6 +35,7 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
 
     void OptionsWindowShowClose();
     void SetLowQuality();

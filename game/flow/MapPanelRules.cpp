@@ -8,6 +8,7 @@
 #include "game/flow/ManagerNew.h"
 #include "game/common/MenuObjects.h"
 #include "game/flow/PlaySceneLauncher.h"
+#include "game/common/NumberText.h"
 #include "game/persistence/Pax_Preferences.h"
 
 namespace menu {
@@ -31,7 +32,7 @@ void buyMap(const std::string& unlockKey, int amount, const engine::Ref<engine::
             const ObjectRef& start) {
     engine::preferences().setInt(unlockKey, 1);
     Pax_Preferences::SetCurrency(Pax_Preferences::GetCurrency() - amount);
-    setText(balance, std::to_string(Pax_Preferences::GetCurrency()));
+    setText(balance, grouped(Pax_Preferences::GetCurrency()));
     showUnlocked(lock, start);
 }
 

@@ -52,13 +52,16 @@ constexpr std::array<int, 3> kPrizes{10000, 7000, 5000};
 void MapSelect::onStart() {
     Vel_GarageManagerScr = MenuSounds::find(scene());
     ManagerNewScr = scene().findComponent<ManagerNew>();
-    if (!store().hasKey("MapNumber")) {
-        store().setInt("MapNumber", 1);
-        const std::array<int, kMaps> firstUnlocks{1, 1, 0, 0, 0};
-        for (int map = 1; map <= kMaps; ++map) store().setInt(mapKey(map), firstUnlocks[static_cast<std::size_t>(map - 1)]);
-    }
+    writeFirstRunKeys();
     MapNumber = store().getInt("MapNumber");
     showMap();
+}
+
+void MapSelect::writeFirstRunKeys() {
+    if (store().hasKey("MapNumber")) return;
+    store().setInt("MapNumber", 1);
+    const std::array<int, kMaps> firstUnlocks{1, 1, 0, 0, 0};
+    for (int map = 1; map <= kMaps; ++map) store().setInt(mapKey(map), firstUnlocks[static_cast<std::size_t>(map - 1)]);
 }
 
 bool MapSelect::unlocked(int map) { return store().getInt(mapKey(map)) == 1; }
@@ -118,5 +121,6 @@ void MapSelect::SelectRace() {
     Pax_Preferences::SetGameMode("SINGLE PLAYER");
     Pax_Preferences::SetRaceNumber(kRaceNumber);
     for (int place = 1; place <= 3; ++place) Pax_Preferences::SetRaceReward(place, kPrizes[static_cast<std::size_t>(place - 1)]);
-    menu::launchPlayScene(*this, "Map1");
+    // The round shown is the round that loads: "Level" and the map number.
+    menu::launchPlayScene(*this, "Level" + std::to_string(MapNumber));
 }

@@ -32,6 +32,9 @@ public:
     void MapIsUnlock();
     void QoflMapUnlock();
     void SelectRace();
+    // "MapNumber" and "Map1".."Map5" on a first run; the main menu writes them at start too, so that
+    // they exist whichever panel is open.
+    static void writeFirstRunKeys();
 
 private:
     void showMap();

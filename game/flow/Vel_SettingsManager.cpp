@@ -1,6 +1,7 @@
 #include "game/flow/Vel_SettingsManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/audio/GlobalAudioPause.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
@@ -39,7 +40,9 @@ void Vel_SettingsManager::onStart() {
     if (input && input->useMobileController) showStoredSteering();
     else menu::hide(mobileSteering);
     showQuality();
-    UpdateAudio();
+    // The toggle shows the stored setting; it was the toggle's authored state that got stored here.
+    if (audioToggle) audioToggle->setIsOnWithoutNotify(engine::preferences().getInt("BkAudio", 0) == 1);
+    applyStoredSound();
     UpdateTransmissionType();
     engine::GraphicsQuality::setLevel(engine::preferences().getInt("QualityGameCar", 0), true);
 }
@@ -56,6 +59,15 @@ void Vel_SettingsManager::showQuality() {
 
 void Vel_SettingsManager::UpdateAudio() {
     if (audioToggle) engine::preferences().setInt("BkAudio", audioToggle->isOn() ? 1 : 0);
+    applyStoredSound();
+}
+
+// The Sound setting ("BkAudio", 1 = on) mutes or unmutes everything at once, and sets "Audio", which
+// the race music and the nitro sound read.
+void Vel_SettingsManager::applyStoredSound() {
+    const bool on = engine::preferences().getInt("BkAudio", 0) == 1;
+    engine::preferences().setString("Audio", on ? "ON" : "OFF");
+    engine::setGlobalAudioPause(!on);
 }
 
 void Vel_SettingsManager::stepQuality(int step) {

@@ -23,6 +23,7 @@ public:
     void onStart() override;
 
     void UpdateAudio();
+    static void applyStoredSound();
     void QualityUp();
     void QualityDown();
     void UpdateMobileSteering();

@@ -46,17 +46,23 @@ void ScenceMenagerSelect::onStart() {
     store().setInt(carKey(1), kAvailable);
     for (int i = 0; i < kCars; ++i)
         if (store().getInt(carKey(i)) == kAvailable) menu::hide(Qofl[static_cast<std::size_t>(i)]);
-    const int shown = store().getInt("CarCliked");
-    if (shown >= 0 && shown < kCars) menu::show(Car[static_cast<std::size_t>(shown)]);
+    menu::show(Car[static_cast<std::size_t>(shownCar())]);
+}
+
+// A stored car number outside the menu's cars (a damaged or older store) shows the first car: the
+// arrows step from a car the menu has.
+int ScenceMenagerSelect::shownCar() {
+    const int c = store().getInt("CarCliked");
+    return c >= 0 && c < kCars ? c : 0;
 }
 
 void ScenceMenagerSelect::NextCar() {
-    const int c = store().getInt("CarCliked");
+    const int c = shownCar();
     showCar(c < kCars - 1 ? c + 1 : 0);
 }
 
 void ScenceMenagerSelect::PreCar() {
-    const int c = store().getInt("CarCliked");
+    const int c = shownCar();
     showCar(c > 0 ? c - 1 : kCars - 1);
 }
 

@@ -29,6 +29,7 @@ public:
     void ExitGameApp();
 
 private:
+    static int shownCar();
     void showCar(int c);
     void showArrows(bool shown);
     void openColourPanel(const engine::Ref<engine::SceneObject>& panel);

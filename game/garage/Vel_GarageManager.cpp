@@ -185,7 +185,8 @@ void Vel_GarageManager::colourSwatches() {
         for (const auto& [buttons, presets] : groups) {
             if (k >= buttons->size() || k >= presets->size() || !(*buttons)[k]) continue;
             engine::ColorBlock& colors = (*buttons)[k]->colors;
-            colors.normalColor = colors.highlightedColor = (*presets)[k];
+            // A selected (focused) swatch keeps its colour; it turned white.
+            colors.normalColor = colors.highlightedColor = colors.selectedColor = (*presets)[k];
             colors.pressedColor = withAlpha((*presets)[k], 0.25f);
         }
     }
@@ -284,7 +285,7 @@ void Vel_GarageManager::UpdateCurrency() {
     menu::setText(uI.currencyText, menu::grouped(currency));
 }
 
-void Vel_GarageManager::showPlainBalance() { menu::setText(uI.AllCoinText, std::to_string(Pax_Preferences::GetCurrency())); }
+void Vel_GarageManager::showPlainBalance() { menu::setText(uI.AllCoinText, menu::grouped(Pax_Preferences::GetCurrency())); }
 
 void Vel_GarageManager::UpdateCar() {
     UpdateCurrency();

@@ -88,13 +88,18 @@ void Vel_GarageManager::SelectRace() {
     Pax_Preferences::SetRaceReward(1, firstPrize);
     Pax_Preferences::SetRaceReward(2, secondPrize);
     Pax_Preferences::SetRaceReward(3, thirdPrize);
-    menu::launchPlayScene(*this, "Level" + std::to_string(engine::preferences().getInt("MapNumber", 0)));
+    // The race shown (its name and picture) is the one that loads: race r's scene is named like the
+    // next-race names, r followed by the race's name (the map number named a championship round,
+    // and "Level0" on a fresh install).
+    const auto r = static_cast<std::size_t>(raceNumber);
+    menu::launchPlayScene(*this, std::to_string(raceNumber) + (r < races_->raceNames.size() ? races_->raceNames[r] : ""));
 }
 
 void Vel_GarageManager::LoadOpenWorldButton() {
     menu::show(uI.loadingWindow);
     Pax_Preferences::SetGameMode("SINGLE PLAYER");
-    menu::launchPlayScene(*this, "Level1");
+    // Free driving starts in the first city ("Level1" is the first championship round).
+    menu::launchPlayScene(*this, "FreeDrive1");
 }
 
 void Vel_GarageManager::Reload() {

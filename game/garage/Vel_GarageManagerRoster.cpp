@@ -39,13 +39,14 @@ void Vel_GarageManager::NextCar() {
     UpdateCar();
 }
 
-// Leaves carNameText as it is: the name shown is CarNameSelected.
+// The roster subtitle follows the car both ways (it kept the last car's name after "<").
 void Vel_GarageManager::PreviousCar() {
     menu::hide(uI.buyCarConfirmWindow);
     AudioMenuSelect();
     menu::hide(sceneCarModel.at(static_cast<std::size_t>(vehicleNumber)));
     vehicleNumber = vehicleNumber <= 0 ? vehicles_->numberOfCars - 1 : vehicleNumber - 1;
     menu::show(sceneCarModel.at(static_cast<std::size_t>(vehicleNumber)));
+    menu::setText(uI.carNameText, vehicles_->vehicleNames[static_cast<std::size_t>(vehicleNumber)]);
     applyNameLabelRule();
     applySelectionRule();
     vehicles_->currentVehicleNumber = vehicleNumber;

@@ -105,6 +105,20 @@ void Vel_SceneManager::onCreate() {
     toSort.assign(racers, 0);
     toSort2.assign(racers, 0.0f);
     showWaypointMesh = raceData_->showWaypoints[raceData_->raceNumber];
+    showStartingOrder();
+}
+
+// From the first frame the HUD shows the race to come: the racers in grid order and the player's
+// place among them (not an empty board and "1/1" until the cars are placed).
+void Vel_SceneManager::showStartingOrder() {
+    racerInfo[0].racerName = playable_->playerName;
+    for (int k = 1; k < racerCount(); ++k) racerInfo[k].racerName = opponents_->opponentNames[k - 1];
+    for (int i = 0; i < racerCount(); ++i) racerInfo[i].position = i + 1;
+    showLeaderboardRows();
+    const auto& rows = managerReference.positionText;
+    for (int i = 0; i < racerCount() && i < static_cast<int>(rows.size()); ++i)
+        setText(rows[i], "   " + racerInfo[i].racerName);
+    setText(managerReference.playerPositionText, "1/" + std::to_string(racerCount()));
 }
 
 void Vel_SceneManager::readRaceChoices() {
@@ -207,6 +221,8 @@ void Vel_SceneManager::spawnPlayer() {
     if (showWaypointMesh) setWaypointMarker(player.currentWaypoint, true);
     if (!car) return;
     playerController = car->getComponent<Vel_CarUserControl>();
+    // The player's input stays off until the start signal, like the opponents' drivers.
+    if (playerController) playerController->setEnabled(false);
     player.aIHelper_Default = car->getComponent<Vel_AIHelper>();
     player.rbody = car->getComponent<engine::Rigidbody>();
 }
@@ -273,8 +289,11 @@ void Vel_SceneManager::GameTime() {
         engine::log::error(std::string("the countdown sound template \"") + kRaceTimerTemplate + "\" is missing");
 }
 
+// The HUD's clock never reads below zero (the countdown's last frame overshoots) and stops at the
+// player's finish time, as the finish dialog shows it.
 void Vel_SceneManager::GenTimeSpanFromSeconds(float seconds) {
-    timeString = raceClockText(seconds);
+    const RacerInfo& player = racerInfo[0];
+    timeString = raceClockText(player.finishedRace ? player.finishTime : std::max(0.0f, seconds));
     setText(managerReference.timerText, timeString);
 }
 

@@ -83,6 +83,7 @@ public:
 private:
     void readRaceChoices();
     int checkedRacerCount(int wanted) const;
+    void showStartingOrder();
     void showLeaderboardRows();
     void spawnPlayer();
     void spawnOpponent(int k);

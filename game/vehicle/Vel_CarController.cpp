@@ -148,13 +148,16 @@ void Vel_CarController::onStart() {
     Vel_OpenWorldManagerScr = FreeDriveScoring::find(scene());
     nitroSpendRate = 1.5f;
     speedometerType_ = currentSpeedometerType();
+    if (!rbody) rbody = object().getComponent<engine::Rigidbody>();
     if (playerCar) setUpPlayerCar();
     else applyDifficulty();
     findWidgets();
     maxHandbrakeTorque = FLT_MAX;
-    if (!rbody) rbody = object().getComponent<engine::Rigidbody>();
     if (rbody) rbody->centerOfMass = centerOfMass;
-    currentTorque = fullTorqueOverAllWheels - tractionControl * fullTorqueOverAllWheels;
+    // The torque a car has from its first step: the player's follows the torque curve from first
+    // gear, a computer car's starts held back by its traction control.
+    currentTorque = playerCar ? fullTorqueOverAllWheels * torqueCurve.evaluate(0)
+                              : fullTorqueOverAllWheels - tractionControl * fullTorqueOverAllWheels;
 }
 
 void Vel_CarController::findObstacleDetector() {
@@ -177,13 +180,21 @@ void Vel_CarController::applyUpgrades() {
     vehicleNumber = Pax_Preferences::GetVehicleNumber();
     const int topSpeedLevel = Pax_Preferences::GetVehicleTopSpeedLevel(vehicleNumber);
     const int accelerationLevel = Pax_Preferences::GetVehicleAccelerationLevel(vehicleNumber);
+    const float dataTopSpeed = topSpeed;
     topSpeed += static_cast<float>(topSpeedLevel * 6);
     topSpeedReverse += static_cast<float>(topSpeedLevel * 6);
+    holdTopSpeedWithDrag(dataTopSpeed);
     fullTorqueOverAllWheels += static_cast<float>(accelerationLevel * 100);
     reverseTorque += static_cast<float>(accelerationLevel * 23);
     brakeTorque += static_cast<float>(Pax_Preferences::GetVehicleBrakePowerLevel(vehicleNumber) * 33);
     tractionControl += static_cast<float>(Pax_Preferences::GetVehicleTireTractionLevel(vehicleNumber)) / 37.0f;
     steerSensitivity += static_cast<float>(Pax_Preferences::GetVehicleSteerSensitivityLevel(vehicleNumber)) / 10.0f;
+}
+
+// One rule for the top speed: the drag, tuned to hold the car at its data top speed, follows the
+// upgraded one (a linear drag caps the speed in proportion), and Move caps the speed there.
+void Vel_CarController::holdTopSpeedWithDrag(float dataTopSpeed) {
+    if (rbody && topSpeed > 0 && dataTopSpeed > 0) rbody->drag *= dataTopSpeed / topSpeed;
 }
 
 void Vel_CarController::appendButtonHandlers() {

@@ -149,6 +149,8 @@ private:
     void brakeOrReverse(engine::Wheel& wheel, bool forward, float brake, drive::State& state);
     void updateRevs(const drive::Car& car, drive::State& state);
     void selectGear(const drive::Car& car, drive::State& state);
+    float speedRatio(const drive::Car& car) const;
+    void holdTopSpeedWithDrag(float dataTopSpeed);
     void shiftWithKeys();
     void updateWidgets();
     void controlTraction(const drive::Car& car);

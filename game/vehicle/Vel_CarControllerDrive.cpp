@@ -32,6 +32,9 @@ void Vel_CarController::Move(float steering, float accel, float footbrake, float
     drive::assistSteering(car, state, steerHelper);
     driveAndBrake(car, state, AccelInput, brake);
     drive::applyHandbrake(car, handbrake, maxHandbrakeTorque);
+    // The player's car reaches the top speed the garage shows, and no more (acceleration upgrades
+    // add torque, which alone would carry it past).
+    if (playerCar && car.body) drive::capSpeed(*car.body, topSpeed, speedFactor(speedometerType_));
     updateRevs(car, state);
     selectGear(car, state);
     keepDriveState(state);

@@ -24,19 +24,23 @@ void Vel_CarController::updateRevs(const drive::Car& car, drive::State& state) {
         drive::manualRevs(state, speed, currentGearSpeedLimit, pedal, minRPM, maxRPM, RPMFallRate, dt);
         if (RPMSlider) RPMSlider->setValue(state.gearFactor);
     } else {
-        drive::automaticRevs(state, std::fabs(car.speedMph() / topSpeed), NoOfGears, dt);
-        if (RPMSlider) {
-            if (speedometerType_ == SpeedType::MilesPerHour) RPMSlider->setValue(state.gearFactor);
-            else if (speedometerType_ == SpeedType::KilometerPerHour)
-                RPMSlider->setValue(state.gear == 3 ? 0.9f - state.gearFactor : state.gearFactor);
-        }
+        drive::automaticRevs(state, speedRatio(car), NoOfGears, dt);
+        if (RPMSlider) RPMSlider->setValue(state.gearFactor);
     }
     drive::revsInGear(state, NoOfGears, revRangeBoundary);
 }
 
+// The speed over the top speed, both in the scene's speed unit (the top speed is data in that unit):
+// comparing miles per hour with a top speed in km/h kept km/h cars out of their top gear.
+float Vel_CarController::speedRatio(const drive::Car& car) const {
+    const float perMeterPerSecond = speedFactor(speedometerType_);
+    if (!car.body || topSpeed <= 0) return 0;
+    return car.body->velocity().length() * (perMeterPerSecond > 0 ? perMeterPerSecond : 1) / topSpeed;
+}
+
 // Manual gearboxes shift with the keys and the shift buttons only.
 void Vel_CarController::selectGear(const drive::Car& car, drive::State& state) {
-    gearSpeedRange = std::fabs(car.speedMph() / topSpeed);
+    gearSpeedRange = speedRatio(car);
     const drive::GearBand band = drive::gearBand(state.gear, NoOfGears);
     upGearLimit = band.high;
     downGearLimit = band.low;

@@ -14,16 +14,12 @@ LANEWAY_COMPONENT(Vel_CarUserControl) {
 void Vel_CarUserControl::onCreate() { carController = object().getComponent<Vel_CarController>(); }
 
 // The vertical axis is both throttle and brake: the car takes its positive part as throttle and its
-// negative part as brake. With on-screen controls there is no handbrake.
+// negative part as brake. The handbrake axis counts beside the on-screen controls too: they have no
+// handbrake of their own, and a keyboard or gamepad beside them keeps Space.
 void Vel_CarUserControl::onPhysicsStep() {
     const engine::VirtualAxes& axes = engine::virtualAxes();
     h = axes.value("Horizontal");
     v = axes.value("Vertical");
-    auto inputData = Pax_Preferences::inputData();
-    float handbrake = 0;
-    if (!inputData || !inputData->useMobileController) {
-        handBrake = axes.value("Emergency Brake");
-        handbrake = handBrake;
-    }
-    if (carController) carController->Move(h, v, v, handbrake);
+    handBrake = axes.value("Emergency Brake");
+    if (carController) carController->Move(h, v, v, handBrake);
 }

@@ -76,4 +76,13 @@ void Vel_MobileController::EnableControlRig(bool enabled) {
     setActive(shiftDownButton, manual);
     // Free drive has a pause button of its own, also when the rig shows again as the player gets in.
     if (launchedFreeDrive()) setActive(ImagePause, false);
+    if (isRaceScene(scene().name())) hideRaceHudButtons();
+}
+
+// A race's HUD has its own pause, camera and look-back buttons (they work with a mouse too): one
+// set on screen, not two.
+void Vel_MobileController::hideRaceHudButtons() {
+    setActive(ImagePause, false);
+    for (const char* name : {"Camera Switch Button", "Look Back Button"})
+        if (engine::SceneObject* button = object().findChild(name)) button->setActive(false);
 }

@@ -32,4 +32,5 @@ public:
 
 private:
     void hideDrivingButton(engine::SceneObject* button);
+    void hideRaceHudButtons();
 };

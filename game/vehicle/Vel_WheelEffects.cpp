@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Trail.h"
 #include "game/common/ObjectRoot.h"
 
 LANEWAY_COMPONENT(Vel_WheelEffects) {
@@ -18,6 +19,8 @@ LANEWAY_COMPONENT(Vel_WheelEffects) {
 
 namespace {
 constexpr const char* kDetachedParentName = "Skid Trails - Detached";
+constexpr float kPlacedMetres = 5;  // in one frame: far beyond any car's speed
+constexpr float kSmokeLift = 0.45f;  // the largest puff's starting radius
 
 }  // namespace
 
@@ -42,7 +45,9 @@ void Vel_WheelEffects::EmitTyreSmoke() {
     if (skidParticles) {
         if (m_WheelCollider) {
             const engine::Wheel& wheel = *m_WheelCollider;
-            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * wheel.radius);
+            // Puffs start on the road, not half under it: the emitter sits a puff's radius above the
+            // tyre's contact point (the ground cut the smoke flat).
+            skidParticles->transform().setPosition(wheel.worldPosition() - transform().up() * (wheel.radius - kSmokeLift));
         }
         skidParticles->Emit(1);
     }
@@ -59,6 +64,16 @@ engine::Routine Vel_WheelEffects::startSkidTrail() {
     const float radius = m_WheelCollider ? m_WheelCollider->radius : 0;
     m_SkidTrail->transform().setLocalPosition({0, -radius, 0});
     m_SkidTrail->transform().setLocalRotation({});
+    // The trail was made at the origin: it starts under the wheel, not with a streak from there.
+    if (auto* trail = m_SkidTrail->getComponent<engine::Trail>()) trail->Clear();
+}
+
+// A wheel that jumps (its car placed on the grid or put back on the road) ends its trail there: a
+// trail follows the road the tyre slid on, never a straight line across the track.
+void Vel_WheelEffects::onLateUpdate() {
+    const engine::Vector3 at = transform().position();
+    if (skidding && engine::distance(at, lastPosition_) > kPlacedMetres) EndSkidTrail();
+    lastPosition_ = at;
 }
 
 void Vel_WheelEffects::EndSkidTrail() {

@@ -28,9 +28,11 @@ public:
     void EndSkidTrail();
 
     void onStart() override;
+    void onLateUpdate() override;
 
     static constexpr float kDetachedTrailLifetime = 10;
 
 private:
     engine::Routine startSkidTrail();
+    engine::Vector3 lastPosition_;
 };

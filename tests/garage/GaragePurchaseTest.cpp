@@ -97,9 +97,9 @@ TEST_F(GarageTest, PaintPricesAndCharges) {
     using R = GarageSceneReference;
     // Body and rim always take 5000, whatever their label says; the other groups take their price.
     const PaintCase cases[] = {
-        {"body", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$1,500", 5000, 0, false},
-        {"body short", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$1,500", 4999, 4999, true},
-        {"rim", "Button_RimColor", "SelectRimColor", "", &R::buyRimColorText, "Change Rim Color\nfor\n$1,200", 6000, 1000, false},
+        {"body", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$5,000", 5000, 0, false},
+        {"body short", "Button_BodyColor", "SelectPaint", "", &R::buyPaintText, "Paint this car\nfor\n$5,000", 4999, 4999, true},
+        {"rim", "Button_RimColor", "SelectRimColor", "", &R::buyRimColorText, "Change Rim Color\nfor\n$5,000", 6000, 1000, false},
         {"glass", "Button_GlassColor", "SelectGlassColor", "AcceptPurchaseGlassColor", &R::buyGlassTintText,
          "Change Glass Tint\nfor\n$1,000", 1000, 0, false},
         {"glass short", "Button_GlassColor", "SelectGlassColor", "", &R::buyGlassTintText,

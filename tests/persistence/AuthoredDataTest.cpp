@@ -61,10 +61,10 @@ TEST(AuthoredData, EachColourGroupOffersAtLeastEightSwatches) {
     }
 }
 
-TEST(AuthoredData, SpeedometersShowBothUnits) {
+// One unit side by side in the garage and on the road: the whole roster shows km/h.
+TEST(AuthoredData, EveryCarShowsKilometresPerHour) {
     const auto& units = Pax_Preferences::playableVehicles()->speedometerType;
-    EXPECT_NE(std::count(units.begin(), units.end(), SpeedType::MilesPerHour), 0);
-    EXPECT_NE(std::count(units.begin(), units.end(), SpeedType::KilometerPerHour), 0);
+    EXPECT_EQ(std::count(units.begin(), units.end(), SpeedType::KilometerPerHour), static_cast<long>(units.size()));
 }
 
 // The colour cache needs an entry per car in each of its sixteen lists.

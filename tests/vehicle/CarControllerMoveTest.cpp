@@ -5,6 +5,7 @@
 #include "VehicleFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/persistence/Pax_Preferences.h"
 
 namespace vehicletest {
 namespace {
@@ -22,6 +23,10 @@ protected:
     void moveAt(Vel_CarController& c, float mph, float steering = 0, float vertical = 0) {
         body->setVelocity({0, 0, mph / kMph});
         c.Move(steering, vertical, vertical, 0);
+    }
+    // The fixture's cars show km/h, the unit of their top speed.
+    void moveAtKmh(Vel_CarController& c, float kmh, float steering = 0, float vertical = 0) {
+        moveAt(c, kmh / 1.609344f, steering, vertical);
     }
 };
 
@@ -115,17 +120,44 @@ TEST_F(CarMove, ManualReverseAtTheLimitGetsNoTorqueFromTheBrake) {
 TEST_F(CarMove, AutomaticBoxChangesOneGearPerStepByTheSpeedRatio) {
     Vel_CarController& c = floatingCar(false);
     c.topSpeed = 100;
-    moveAt(c, 45, 0, 1);  // ratio 0.45: gear 2's band
+    moveAtKmh(c, 45, 0, 1);  // ratio 0.45: gear 2's band
     EXPECT_EQ(c.currentGear, 1);
-    moveAt(c, 45, 0, 1);
+    moveAtKmh(c, 45, 0, 1);
     EXPECT_EQ(c.currentGear, 2);
-    moveAt(c, 45, 0, 1);
+    moveAtKmh(c, 45, 0, 1);
     EXPECT_EQ(c.currentGear, 2);
-    moveAt(c, 10, 0, 0);
+    moveAtKmh(c, 10, 0, 0);
     EXPECT_EQ(c.currentGear, 1);
-    moveAt(c, 10, 0, 0);
+    moveAtKmh(c, 10, 0, 0);
     EXPECT_EQ(c.currentGear, 0);
 }
+
+// The speed ratio compares the speed with the top speed in one unit, whichever the car shows: near
+// its top speed an automatic car is in its top gear (once compared mph with km/h and stopped in 4).
+struct TopGearCase {
+    SpeedType unit;
+    float topSpeed;              // in the unit
+    float metresPerSecondAtTop;  // the same speed
+};
+
+class TopGear : public CarMove, public ::testing::WithParamInterface<TopGearCase> {
+protected:
+    void SetUp() override { Pax_Preferences::playableVehicles()->speedometerType[0] = GetParam().unit; }
+    void TearDown() override { Pax_Preferences::playableVehicles()->speedometerType[0] = SpeedType::KilometerPerHour; }
+};
+
+TEST_P(TopGear, NearTopSpeedTheAutomaticBoxIsInItsTopGear) {
+    Vel_CarController& c = floatingCar(false);
+    c.topSpeed = GetParam().topSpeed;
+    for (int i = 0; i < 8; ++i) moveAt(c, 0.95f * GetParam().metresPerSecondAtTop * kMph, 0, 1);
+    EXPECT_EQ(c.currentGear, c.NoOfGears - 1);
+    moveAt(c, 0.5f * GetParam().metresPerSecondAtTop * kMph, 0, 1);
+    EXPECT_EQ(c.currentGear, c.NoOfGears - 2) << "one gear down per step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, TopGear,
+                         ::testing::Values(TopGearCase{SpeedType::KilometerPerHour, 180, 50},
+                                           TopGearCase{SpeedType::MilesPerHour, 111.847f, 50}));
 
 struct ShiftCase {
     int gear;
@@ -200,7 +232,7 @@ struct GearTextCase {
     bool manual;
     int gear;
     float vertical;
-    float mph;  // negative: rolling backwards
+    float kmh;  // negative: rolling backwards
     const char* text;
 };
 
@@ -212,7 +244,7 @@ TEST_P(GearText, ShowsTheGear) {
     Vel_CarController& c = floatingCar(true, GetParam().manual);
     c.currentGear = GetParam().gear;
     c.topSpeed = 100;
-    moveAt(c, GetParam().mph, 0, GetParam().vertical);
+    moveAtKmh(c, GetParam().kmh, 0, GetParam().vertical);
     EXPECT_EQ(label.getComponent<engine::Text>()->text, GetParam().text);
 }
 

@@ -66,22 +66,38 @@ TEST_F(CarStart, FillsTheTankAndSetsTheStartingTorque) {
     steps(1);
     EXPECT_FLOAT_EQ(c.nitroSpendRate, 1.5f);
     EXPECT_FLOAT_EQ(c.maxHandbrakeTorque, FLT_MAX);
-    EXPECT_NEAR(c.currentTorque, 5000 * (1 - 0.77f), 1e-2f);
     EXPECT_EQ(c.rbody.get(), body);
 }
 
+// A car whose input stays off until the start signal makes no step before it: it starts with the
+// torque its first step would give it (the player's torque curve in first gear; a computer car's
+// torque held back by its traction control).
+TEST_F(CarStart, TheStartingTorqueIsWhatTheFirstStepGives) {
+    for (bool player : {true, false}) {
+        Vel_CarController& c = car(player);
+        steps(1);
+        EXPECT_NEAR(c.currentTorque, player ? 5000 * 0.85f : 5000 * (1 - 0.77f), 1e-2f) << player;
+    }
+}
+
 struct UnitCase {
-    int vehicle;  // the selected vehicle, whose speedometer type every car uses
+    SpeedType unit;  // of the selected vehicle, whose speedometer type every car uses
     const char* label;
 };
 
 class UnitLabel : public VehicleFixture, public ::testing::WithParamInterface<UnitCase> {
 protected:
-    void TearDown() override { Pax_Preferences::raceData()->vehicleNumber = 0; }
+    void SetUp() override {
+        Pax_Preferences::raceData()->vehicleNumber = 1;
+        Pax_Preferences::playableVehicles()->speedometerType[1] = GetParam().unit;
+    }
+    void TearDown() override {
+        Pax_Preferences::playableVehicles()->speedometerType[1] = SpeedType::KilometerPerHour;
+        Pax_Preferences::raceData()->vehicleNumber = 0;
+    }
 };
 
 TEST_P(UnitLabel, NamesTheSelectedVehiclesUnit) {
-    Pax_Preferences::raceData()->vehicleNumber = GetParam().vehicle;
     engine::SceneObject& label = scene.createObject("MPH Text");
     label.addComponent<engine::Text>().text = "authored";
     car(false);
@@ -89,8 +105,8 @@ TEST_P(UnitLabel, NamesTheSelectedVehiclesUnit) {
     EXPECT_EQ(label.getComponent<engine::Text>()->text, GetParam().label);
 }
 
-// Vehicle 0 shows km/h and vehicle 2 mph in the shipped roster.
-INSTANTIATE_TEST_SUITE_P(Roster, UnitLabel, ::testing::Values(UnitCase{0, "KPH"}, UnitCase{2, "MPH"}));
+INSTANTIATE_TEST_SUITE_P(Roster, UnitLabel,
+                         ::testing::Values(UnitCase{SpeedType::KilometerPerHour, "KPH"}, UnitCase{SpeedType::MilesPerHour, "MPH"}));
 
 TEST_F(CarStart, FreeDriveScenesSilenceTheCarUntilThePlayerDrivesIt) {
     engine::Scene& freeDrive = engine.createEmptyScene("FreeDrive2");

@@ -36,7 +36,7 @@ TEST_F(DriveTestScene, TheSelectedCarDrivesOnThePad) {
     ASSERT_TRUE(car);
     EXPECT_TRUE(car->playerCar);
     seconds(1);
-    EXPECT_EQ(text("MPH Text"), "MPH") << "car 2 shows miles per hour";
+    EXPECT_EQ(text("MPH Text"), "KPH") << "the roster shows km/h";
     engine::virtualAxes().set("Vertical", 1);
     seconds(3);
     EXPECT_GT(car->speed, 15);

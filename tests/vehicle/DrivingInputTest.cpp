@@ -36,20 +36,23 @@ TEST_F(DrivingInput, TheVerticalAxisIsThrottleAndBrake) {
     EXPECT_FLOAT_EQ(c.BrakeInput, 0);
 }
 
-TEST_F(DrivingInput, OnScreenControlsGiveNoHandbrake) {
+// Space stays the handbrake on the desktop, with or without the on-screen controls.
+class Handbrake : public DrivingInput, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { Pax_Preferences::inputData()->useMobileController = GetParam(); }
+    void TearDown() override { Pax_Preferences::inputData()->useMobileController = true; }
+};
+
+TEST_P(Handbrake, TheHandbrakeAxisHoldsTheRearWheels) {
     Vel_CarController& c = car(true, {0, 5, 0}, false);
     auto& control = c.object().addComponent<Vel_CarUserControl>();
-    control.handBrake = 0.3f;
     engine::virtualAxes().set("Emergency Brake", 1);
     steps(2);
-    EXPECT_FLOAT_EQ(control.handBrake, 0.3f) << "kept from before";
-    EXPECT_LT(wheels[2]->brakeTorque, 1e6f);
-
-    Pax_Preferences::inputData()->useMobileController = false;
-    steps(1);
     EXPECT_FLOAT_EQ(control.handBrake, 1);
     EXPECT_FLOAT_EQ(wheels[2]->brakeTorque, FLT_MAX);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutOnScreenControls, Handbrake, ::testing::Bool());
 
 // On the desktop the keyboard and the gamepad drive whatever the on-screen pedals would.
 TEST_F(DrivingInput, TheKeyboardAndTheGamepadDriveTheCar) {

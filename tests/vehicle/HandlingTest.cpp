@@ -29,6 +29,29 @@ TEST_P(Handling, AcceleratesReachesItsTopSpeedAndBrakes) {
     EXPECT_LT(trial.brakingFrom100(), 45) << trial.carName();
 }
 
+// A top-speed upgrade gives on the road what the garage shows, at level 0 and at the last level.
+struct TopSpeedCase {
+    int car;
+    int level;
+};
+
+class UpgradedTopSpeed : public ::testing::TestWithParam<TopSpeedCase> {};
+
+TEST_P(UpgradedTopSpeed, TheCarReachesTheSpeedTheGarageShows) {
+    HandlingTrial trial(GetParam().car, GetParam().level);
+    const float shown = trial.shownTopSpeed();
+    EXPECT_NEAR(trial.topSpeed(), shown, 0.05f * shown) << trial.carName() << " at level " << GetParam().level;
+}
+
+std::vector<TopSpeedCase> everyCarAtLevels0And9() {
+    std::vector<TopSpeedCase> cases;
+    for (int car = 0; car < kRosterSize; ++car)
+        for (int level : {0, 9}) cases.push_back({car, level});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, UpgradedTopSpeed, ::testing::ValuesIn(everyCarAtLevels0And9()));
+
 TEST_P(Handling, TurnsTightlyAtWalkingPace) {
     HandlingTrial trial(GetParam());
     EXPECT_LT(trial.uTurnRadius(), 15) << trial.carName();

@@ -22,10 +22,11 @@ constexpr float kStep = 0.02f;
 constexpr int kStepsPerSecond = 50;
 }  // namespace
 
-HandlingTrial::HandlingTrial(int carNumber) {
+HandlingTrial::HandlingTrial(int carNumber, int topSpeedLevel) : carNumber_(carNumber), topSpeedLevel_(topSpeedLevel) {
     engine_ = std::make_unique<engine::Engine>();
     engine::installPreferences(std::make_unique<engine::PreferenceStore>());
     Pax_Preferences::SetVehicleNumber(carNumber);
+    Pax_Preferences::SetVehicleTopSpeedLevel(carNumber, topSpeedLevel);
     Pax_Preferences::raceData()->vehicleNumber = carNumber;
     installShippedContent(*engine_);
     engine::Scene& scene = engine_->createEmptyScene("Handling");
@@ -35,6 +36,7 @@ HandlingTrial::HandlingTrial(int carNumber) {
     carName_ = Pax_Preferences::playableVehicles()->vehicles[static_cast<std::size_t>(carNumber)].name();
     auto carTemplate = engine::resources().find<engine::ObjectTemplate>(carName_);
     car_ = carTemplate->instantiate(scene, {0, 0.3f, 0}, {}).getComponent<Vel_CarController>();
+    templateTopSpeed_ = car_->topSpeed;  // before its start adds the upgrades
     car_->object().getComponent<engine::Rigidbody>()->removeConstraints();  // cars arrive frozen until a race or a drive releases them
     settle();
 }
@@ -42,6 +44,13 @@ HandlingTrial::HandlingTrial(int carNumber) {
 HandlingTrial::~HandlingTrial() = default;
 
 float HandlingTrial::promisedTopSpeed() const { return car_->topSpeed; }
+
+float HandlingTrial::shownTopSpeed() const {
+    const auto& bonus = Pax_Preferences::playableVehicles()->vehicleUpgrades[static_cast<std::size_t>(carNumber_)].topSpeed;
+    float shown = templateTopSpeed_;
+    for (int level = 0; level <= topSpeedLevel_; ++level) shown += bonus[static_cast<std::size_t>(level)];
+    return shown;
+}
 
 void HandlingTrial::step(float steering, float vertical, int count) {
     engine::virtualAxes().set("Horizontal", steering);

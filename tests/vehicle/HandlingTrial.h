@@ -13,13 +13,17 @@ namespace vehicletest {
 
 class HandlingTrial {
 public:
-    // carNumber indexes the player roster; starts the car at rest at the origin, upgrade level 0.
-    explicit HandlingTrial(int carNumber);
+    // carNumber indexes the player roster; starts the car at rest at the origin, every upgrade at
+    // level 0 but the top speed's, which is at topSpeedLevel.
+    explicit HandlingTrial(int carNumber, int topSpeedLevel = 0);
     ~HandlingTrial();
 
     const std::string& carName() const { return carName_; }
     Vel_CarController& car() const { return *car_; }
     float promisedTopSpeed() const;  // display unit
+    // The top speed the garage shows for the car at the trial's upgrade level: the template's figure
+    // and every level's bonus up to it.
+    float shownTopSpeed() const;
 
     // Full throttle from rest: seconds to 100 km/h, or a negative value when not reached in 30 s.
     float zeroTo100();
@@ -46,6 +50,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::string carName_;
     Vel_CarController* car_ = nullptr;
+    int carNumber_ = 0;
+    int topSpeedLevel_ = 0;
+    float templateTopSpeed_ = 0;
 };
 
 }  // namespace vehicletest

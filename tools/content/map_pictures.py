@@ -33,12 +33,23 @@ def draw_tree(d, x, y, r, pal):
 
 
 # --- tracks --------------------------------------------------------------------------------------
-TRACKS = {1: dict(points=[(110, 90), (330, 60), (540, 100), (560, 270), (400, 320), (200, 310), (80, 240)],
-                  ground=(108, 164, 80), run=(214, 196, 150), seed=5),                      # Sunset Ring
-          2: dict(points=[(90, 80), (300, 70), (330, 170), (520, 110), (570, 230), (420, 300), (120, 290)],
-                  ground=(122, 158, 96), run=(200, 200, 196), seed=9, water=True),          # Dockside Loop
-          3: dict(points=[(80, 200), (150, 70), (300, 120), (380, 60), (560, 120), (520, 300), (330, 250), (200, 320)],
-                  ground=(206, 156, 104), run=(230, 196, 150), seed=17)}                    # Canyon Circuit
+# Each picture is the circuit that loads: the race scenes' own control points, seen from above
+# (x to the right, z up the picture), fitted into the picture with a margin.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from race_scenes import CIRCUITS
+
+def circuit_points(scene, margin=56):
+    xs = [p[0] for p in CIRCUITS[scene]]; zs = [p[2] for p in CIRCUITS[scene]]
+    scale = min((WIDTH - 2 * margin) / (max(xs) - min(xs)), (HEIGHT - 2 * margin) / (max(zs) - min(zs)))
+    left = (WIDTH - scale * (max(xs) - min(xs))) / 2; top = (HEIGHT - scale * (max(zs) - min(zs))) / 2
+    return [(left + (x - min(xs)) * scale, top + (max(zs) - z) * scale) for x, z in zip(xs, zs)]
+
+TRACK_LOOKS = {1: dict(ground=(108, 164, 80), run=(214, 196, 150), seed=5),
+               2: dict(ground=(122, 158, 96), run=(200, 200, 196), seed=9, water=True),
+               3: dict(ground=(206, 156, 104), run=(230, 196, 150), seed=17),
+               4: dict(ground=(88, 140, 70), run=(214, 196, 150), seed=29),
+               5: dict(ground=(150, 150, 110), run=(210, 204, 186), seed=31, water=True)}
+TRACKS = {n: dict(look, points=circuit_points(f"Race{n}")) for n, look in TRACK_LOOKS.items()}
 
 def closed_curve(points, steps=24):
     """A Catmull-Rom loop through the control points."""
@@ -119,4 +130,5 @@ def main(folder):
         track_picture(number).save(os.path.join(folder, f"Map Track {number}.png"), optimize=True)
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "assets/pictures")
+    folders = [a for a in sys.argv[1:] if not a.startswith("--")]
+    main(folders[0] if folders else "assets/pictures")

@@ -3,6 +3,7 @@
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+from race_scenes import CIRCUIT_NAMES
 CARS=["Sparrow","Kestrel","Marlin","Vandal","Tempest","Nomad","Falcon R","Zephyr","Phantom","Vortex"]
 roots=[]
 def root(n): roots.append(n); return n
@@ -30,11 +31,13 @@ turn=N("Turntable",show,comps=[{"type":"MeshRenderer","materials":["Showroom Tur
   {"primitive":"Cylinder","size":[7,0.16,7],"position":[0,0.08,0],"segments":64,"smooth":True},
   {"primitive":"Cylinder","size":[7.2,0.05,7.2],"position":[0,0.02,0],"segments":64,"submesh":1},
   {"primitive":"Cylinder","size":[10,0.01,10],"position":[0,0.002,0],"segments":64,"submesh":2}]}])
-models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0]) for i,c in enumerate(CARS)]
+# The cars stand turned to show their front three-quarter to the camera.
+models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0],rotation=[0,145,0]) for i,c in enumerate(CARS)]
 orbit=root(N("Camera Orbit",comps=[{"type":"CameraRotateCar","vehicleRoot":turn,"cameraRotateSpeed":5}]))
 cam=N("Garage Camera",orbit,comps=[{"type":"Camera","fieldOfView":60,"farClip":200},{"type":"AudioListener"}],tag="MainCamera",position=[0,1.7,-7.2],rotation=[9,0,0])
 # --- canvas ------------------------------------------------------------------
-canvas=root(N("Menu Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5}]))
+# The menus are laid out in 1280x720 coordinates: the canvas keeps that whole area on every screen shape.
+canvas=root(N("Menu Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5,"fitReference":True}]))
 carChoice=group("Car Choice",canvas)
 modeChoice=group("Mode Choice",canvas,active=False)
 G=None  # garage object, defined below
@@ -283,14 +286,15 @@ label("Race Title",race,0,6,1200,44,"RACE - CHOOSE A TRACK",28,True)
 rcoins=label("Race Coins",race,900,6,280,44,"",22,True,"MiddleRight","#FFD866")
 rcall=lambda op,arg=None: call(race,"ModeRaceScript",op,arg)
 rcards=[];rstarts=[];rlocks=[];rd=[]
-for k,(tname,price) in enumerate([("Sunset Ring",0),("Dockside Loop",50000),("Canyon Circuit",60000)],1):
+for k,(tname,price) in enumerate([(CIRCUIT_NAMES["Race1"],0),(CIRCUIT_NAMES["Race2"],50000),(CIRCUIT_NAMES["Race3"],60000)],1):
     pg=group(f"Race Page {k}",race,active=k==1)
     c,p,st,lk=mapCard(pg,tname,330,tname,[("Picture",f"Map Track {k}")],[rcall("GoToRaceScence",f"Race{k}")],None if k==1 else True,[rcall(f"DialogBuyRaceMap{k}",price)],price)
     if lk is None: lk=N(tname+" Lock",c,False,[rect(0,0,1,1)])
     rcards.append(pg);rstarts.append(st);rlocks.append(lk)
-rd.append(buyDialog("Buy Sunset Ring Dialog","Sunset Ring is free",[]))
-rd.append(buyDialog("Buy Dockside Loop Dialog","Unlock Dockside Loop\nfor 50,000 coins?",[rcall("BuyRaceMap2")]))
-rd.append(buyDialog("Buy Canyon Circuit Dialog","Unlock Canyon Circuit\nfor 60,000 coins?",[rcall("BuyRaceMap3")]))
+def race_buy_dialog(scene,text,calls): n=CIRCUIT_NAMES[scene]; return buyDialog(f"Buy {n} Dialog",text.format(n),calls)
+rd.append(race_buy_dialog("Race1","{} is free",[]))
+rd.append(race_buy_dialog("Race2","Unlock {}\nfor 50,000 coins?",[rcall("BuyRaceMap2")]))
+rd.append(race_buy_dialog("Race3","Unlock {}\nfor 60,000 coins?",[rcall("BuyRaceMap3")]))
 rnext=button("Race Next",race,1120,250,60,90,">",[rcall("MapDriveNext")],"#FFFFFF33",40)
 rpre=button("Race Previous",race,20,250,60,90,"<",[rcall("MapDrivePrive")],"#FFFFFF33",40)
 plate=N("Race Options",race,True,[rect(250,490,700,60),img("#0A101C")])
@@ -320,8 +324,9 @@ cmaps=[];clocks=[];cstarts=[]
 prices=[0,0,30000,45000,70000]
 for k in range(1,6):
     pnl=N(f"Championship Map {k}",champ,k==1,[rect(330,60,540,420),img("#1C2840")])
-    N(f"Championship Map {k} Picture",pnl,True,[rect(20,20,500,300),img(WHITE,f"Map Track {(k-1)%3+1}",ray=False)])
-    label(f"Championship Map {k} Title",pnl,20,326,500,40,f"Round {k}",26,True)
+    # Round k is the circuit "Level<k>" loads, Race<k>, with its own picture.
+    N(f"Championship Map {k} Picture",pnl,True,[rect(20,20,500,300),img(WHITE,f"Map Track {k}",ray=False)])
+    label(f"Championship Map {k} Title",pnl,20,326,500,40,f"Round {k}: {CIRCUIT_NAMES[f'Race{k}']}",26,True)
     st=button(f"Championship Map {k} Start",pnl,170,366,200,46,"Race",[ccall("SelectRace")],TEAL,active=False)
     lk=N(f"Championship Map {k} Lock",pnl,True,[rect(20,20,500,346),img("#000000A0")])
     label(f"Championship Map {k} Lock Text",lk,0,100,500,50,"LOCKED",34,True)

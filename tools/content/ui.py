@@ -38,7 +38,7 @@ def call(target, comp, op, arg=None):
     e={"target":target,"component":comp,"operation":op}
     if arg is not None: e["argument"]=arg
     return e
-PANEL="#0E1624E6"; PANEL2="#16223AF0"; ACCENT="#FF8A00"; TEAL="#1FB5A8"; RED="#D6453D"; GREY="#3A4558"; WHITE="#FFFFFF"; DIM="#AFC0D8"
+PANEL="#0E1624FA"; PANEL2="#16223AFA"; ACCENT="#FF8A00"; TEAL="#1FB5A8"; RED="#D6453D"; GREY="#3A4558"; WHITE="#FFFFFF"; DIM="#AFC0D8"
 def panel(name,parent,x,y,w,h,color=PANEL,active=True,anchor=(0,0),ray=True,radius=PANEL_RADIUS,shadow=SHADOW):
     return N(name,parent,active,[rect(x,y,w,h,anchor),img(color,ray=ray,radius=radius,shadow=shadow,offset=(0,8),softness=24)])
 def group(name,parent,active=True):

@@ -23,13 +23,13 @@ def hexa(c):
 P=[
  ("Sparrow","FrontWheelDrive",1050,165,1500, 900,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.05),
  ("Kestrel","FrontWheelDrive",1150,185,1750, 950,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.05),
- ("Marlin","RearWheelDrive",1400,125,2600,1100,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.1),
- ("Vandal","RearWheelDrive",1600,140,3600,1250,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.1),
+ ("Marlin","RearWheelDrive",1400,201,2600,1100,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.1),
+ ("Vandal","RearWheelDrive",1600,225,3600,1250,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.1),
  ("Tempest","RearWheelDrive",1300,230,3000,1100,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.15),
  ("Nomad","FourWheelDrive",1900,190,4600,1500,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.05),
- ("Falcon R","FourWheelDrive",1350,145,3400,1100,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.15),
+ ("Falcon R","FourWheelDrive",1350,233,3400,1100,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.15),
  ("Zephyr","RearWheelDrive",1450,260,3200,1200,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
- ("Phantom","FourWheelDrive",1700,170,5000,1350,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.15),
+ ("Phantom","FourWheelDrive",1700,274,5000,1350,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.15),
  ("Vortex","FourWheelDrive",1450,320,4400,1250,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
 ]
 units=pv["speedometerType"]
@@ -247,12 +247,18 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     if player:
         head,tail=player_camera_parts(name,L,W,H,style,glassMat,glassColor)
         children=head+children+tail
-    return {"name":name,"components":comps,"children":children}, vtop, torque, r, mass
-DRAG={}
-def fill_drag(obj,name,vtop,torque,r,mass,unit):
-    g = 0.6 if unit=="KilometerPerHour" else 0.8
+    car_object={"name":name,"components":comps,"children":children}
+    # The race flow and the city's sensors know the player's car by its tag.
+    if player: car_object["tag"]="Player"
+    return car_object, vtop, torque, r, mass
+# The drag that holds a player's car at its top speed, with the torque of its top gear (the last of
+# five: 0.8 along the torque curve). Every top speed is in km/h; three opponents were tuned when
+# their twins' top speeds were given in mph and keep the km/h figures and drag they had then.
+TOP_GEAR_SHARE=0.8
+OPPONENTS_TUNED_IN_MPH={"Marlin":125,"Vandal":140,"Falcon R":145}
+def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
-    d = DRAG.get(name, round(torque*share/r/mass/vtop,4))
+    d = round(torque*share/r/mass/vtop,4)
     for c in obj["components"]:
         if c.get("type")=="Rigidbody": c["drag"]=d
 for i,p in enumerate(P):
@@ -263,7 +269,7 @@ for i,p in enumerate(P):
     mat(rimMat,color=pv["defaultRimColors"][i],smoothness=0.85)
     mat(brakeMat,color=pv["defaultBrakeColors"][i] if False else "#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
     obj,vtop,tq,r,m=car(*p,True,unit,bodyMat,glassMat,rimMat,brakeMat,g)
-    fill_drag(obj,name,vtop,tq,r,m,unit)
+    fill_drag(obj,vtop,tq,r,m)
     write(f'{T}/{name}.json',{"template":name,"object":obj})
 for i,tmpl in enumerate(ov["vehicles"]):
     base=next(p for p in P if "Opponent "+p[0]==tmpl)
@@ -273,8 +279,10 @@ for i,tmpl in enumerate(ov["vehicles"]):
     mat(bodyMat,color=ov["opponentBodyColors"][i],smoothness=0.7)
     mat(glassMat,color=ov["opponentGlassColors"][i],smoothness=0.95)
     brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
-    obj,vtop,tq,r,m=car(tmpl,*base[1:],False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
-    fill_drag(obj,base[0],vtop,tq,r,m,units[idx])
+    figures=list(base[1:])
+    if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
+    obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
+    fill_drag(obj,vtop,tq,r,m,0.8 if base[0] in OPPONENTS_TUNED_IN_MPH else 0.6)
     write(f'{T}/{tmpl}.json',{"template":tmpl,"object":obj})
 write(f'{T}/Skid Trail.json',{"template":"Skid Trail","object":{"name":"Skid Trail","components":[
   {"type":"Trail","width":0.22,"minVertexDistance":0.2,"maxPoints":300,"lift":-0.02,"material":"Skid Mark"},
@@ -329,15 +337,17 @@ def text_widget(name,amin,pos,size,text,fs,align="MiddleRight"):
     return {"name":name,"components":[rect(amin,amin,pos,size),{"type":"Text","text":text,"fontSize":fs,"bold":True,"alignment":align,"color":"#FFFFFF","raycastTarget":False,"wrap":False}]}
 def slider(name,amin,pos,size,maxv,fill):
     return {"name":name,"components":[rect(amin,amin,pos,size),img([0,0,0,0.45],False),
-        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/{name}/Fill"}],
+        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/Gauge/{name}/Fill"}],
         "children":[{"name":"Fill","components":[rect((0,0),(0,1),(0,0),(0,0),(0,0.5)),img(fill,False)]}]}
+# One panel holds the whole display, so a scene places it with one override (races put it at the
+# bottom centre, under the race timer's row).
 hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"children":[
-  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,78),(330,132)),img([0.05,0.05,0.07,0.55],False)]},
-  slider("RPM Slider",(0.5,0),(0,26),(290,12),1,[1,0.55,0.1,0.95]),
-  text_widget("Speed Text",(0.5,0),(-70,76),(180,64),"0",56),
-  text_widget("MPH Text",(0.5,0),(112,60),(110,28),"MPH",20,"MiddleLeft"),
-  text_widget("Gear Text",(0.5,0),(112,96),(110,36),"N",30,"MiddleLeft"),
-  slider("Nitro Slider",(0.5,0),(0,130),(290,10),6,[0.2,0.6,1,0.95])]}
+  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,12),(330,132),(0.5,0)),img([0.05,0.05,0.07,0.55],False)],"children":[
+    slider("RPM Slider",(0.5,0),(0,14),(290,12),1,[1,0.55,0.1,0.95]),
+    text_widget("Speed Text",(0.5,0),(-70,64),(180,64),"0",56),
+    text_widget("MPH Text",(0.5,0),(112,48),(110,28),"KPH",20,"MiddleLeft"),
+    text_widget("Gear Text",(0.5,0),(112,84),(110,36),"N",30,"MiddleLeft"),
+    slider("Nitro Slider",(0.5,0),(0,118),(290,10),6,[0.2,0.6,1,0.95])]}]}
 write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
 print("rig ok")
 

@@ -1,0 +1,137 @@
+# Writes the race scenes assets/scenes/Race<N>.json: python3 tools/content/race_scenes.py assets/scenes
+# Every race scene has the same objects (race HUD, scene manager, the player's driving display and the
+# "Player Input" marker that wires the on-screen nitro and gear buttons); only the light and the
+# circuit differ, so the circuits are a table here and the track generator builds them when loaded.
+import json, os, sys
+
+HUD = "Race HUD"
+ROWS = [f"{HUD}/Leaderboard/Row {i}" for i in range(1, 9)]
+
+
+def sun(rotation, color, intensity):
+    return {"name": "Sun", "rotation": rotation, "components": [
+        {"type": "Light", "color": color, "intensity": intensity, "shadows": True}]}
+
+
+def lighting(sky, ambient_sky, ambient_equator, ambient_ground, fog_color, fog_start, fog_end):
+    return {"name": "Lighting", "components": [{"type": "SceneLighting", "settings": {
+        "skyMaterial": sky, "ambientSkyColor": ambient_sky, "ambientEquatorColor": ambient_equator,
+        "ambientGroundColor": ambient_ground, "fog": True, "fogColor": fog_color,
+        "fogStart": fog_start, "fogEnd": fog_end}}]}
+
+
+def manager_camera(position):
+    return {"name": "Manager Camera", "tag": "MainCamera", "position": position, "rotation": [7, 160, 0],
+            "components": [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.5, "farClip": 2500}]}
+
+
+def race_hud():
+    next_race = {"target": "Scene Manager", "component": "Vel_SceneManager", "operation": "LoadNextLevelButton"}
+    return {"name": HUD, "template": HUD, "overrides": [
+        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}]}
+
+
+def scene_manager():
+    return {"name": "Scene Manager", "components": [
+        {"type": "Vel_WaypointCircuit", "smoothRoute": True},
+        {"type": "Vel_SceneManager",
+         "spawnPoints": [f"Track/Grid/Grid Slot {i}" for i in range(1, 9)],
+         "managerReference": {
+             "managerCamera": "Manager Camera",
+             "nextLevelButton": f"{HUD}/Finish Dialog/Next Race Button",
+             "waypointCircut": "Scene Manager",
+             "positionText": ROWS, "positionObject": ROWS,
+             "playerPositionText": f"{HUD}/Standing Panel/Position",
+             "playerLapText": f"{HUD}/Standing Panel/Lap",
+             "timerText": f"{HUD}/Timer Panel/Timer",
+             "completeTime": f"{HUD}/Finish Dialog/Complete Time",
+             "finalStanding": f"{HUD}/Finish Dialog/Final Standing",
+             "rewardText": f"{HUD}/Finish Dialog/Reward"}}]}
+
+
+# The speed, gear, revs and nitro display of the player's car, at the bottom centre: the race timer
+# holds the top centre, and the steering and pedals the bottom corners.
+def driving_display():
+    return {"name": "HUD", "template": "Driving HUD", "overrides": [
+        {"path": "Gauge", "type": "RectTransform", "fields": {
+            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -12]}}]}
+
+
+def race_scene(name, light, track, camera_at):
+    return {"scene": name,
+            "objects": [light[0], light[1], manager_camera(camera_at), race_hud(), scene_manager(),
+                        {"name": "Player Input"}, driving_display()],
+            "generators": [{"name": "raceTrack", "arguments": track}]}
+
+
+def track(road_width, spacing, scenery, points, ground="Race Grass", run_off="Race Sand", **extra):
+    arguments = {"roadWidth": road_width, "waypointSpacing": spacing}
+    arguments.update({k: v for k, v in extra.items() if k == "ramps"})
+    arguments["scenery"] = scenery
+    arguments["groundMaterial"] = ground
+    arguments["runOffMaterial"] = run_off
+    arguments.update({k: v for k, v in extra.items() if k != "ramps"})
+    arguments["controlPoints"] = points
+    return arguments
+
+
+def scenery(trees, buildings, rocks, grandstands, hills, seed):
+    return {"trees": trees, "buildings": buildings, "rocks": rocks, "grandstands": grandstands, "hills": hills, "seed": seed}
+
+
+DAY = (sun([48, -35, 0], [1.0, 0.96, 0.88, 1], 0.9),
+       lighting("Race Day Sky", [0.52, 0.58, 0.68, 1], [0.44, 0.47, 0.48, 1], [0.26, 0.28, 0.22, 1],
+                [0.78, 0.85, 0.93, 1], 150, 1600))
+DUSK = (sun([22, 60, 0], [1.0, 0.82, 0.62, 1], 0.85),
+        lighting("Race Dusk Sky", [0.42, 0.44, 0.6, 1], [0.55, 0.45, 0.4, 1], [0.25, 0.22, 0.2, 1],
+                 [0.8, 0.66, 0.58, 1], 120, 1200))
+DESERT = (sun([55, 20, 0], [1.0, 0.97, 0.9, 1], 0.95),
+          lighting("Race Desert Sky", [0.55, 0.6, 0.7, 1], [0.58, 0.52, 0.44, 1], [0.36, 0.3, 0.22, 1],
+                   [0.88, 0.84, 0.76, 1], 180, 1500))
+DRY_SCENERY = ["Race Tree Trunk", "Race Tree Leaves", "Race Building", "Race Window", "Race Rock",
+               "Race Grandstand", "Race Grandstand Roof", "Race Hill Dry"]
+
+# Circuit control points: the same table draws the circuits' pictures (tools/content/map_pictures.py).
+CIRCUITS = {
+    "Race1": [[0, 0, 0], [0, 0, 220], [0, 0, 420], [40, 0, 540], [160, 0, 600], [300, 0, 590], [390, 0, 500],
+              [400, 0, 330], [430, 0, 210], [520, 0, 130], [540, 0, 0], [480, 0, -110], [330, 0, -160],
+              [170, 0, -140], [50, 0, -80]],
+    "Race2": [[0, 0, 0], [0, 0, 110], [15, 0, 190], [70, 0, 225], [125, 0, 200], [140, 0, 145], [185, 0, 105],
+              [245, 0, 125], [265, 0, 200], [320, 0, 240], [395, 0, 215], [415, 0, 140], [365, 0, 85],
+              [370, 0, 15], [420, 0, -35], [405, 0, -110], [325, 0, -135], [255, 0, -95], [185, 0, -125],
+              [105, 0, -115], [35, 0, -65]],
+    "Race3": [[0, 0, 0], [0, 1, 140], [20, 6, 250], [90, 12, 310], [190, 14, 320], [270, 11, 270], [300, 7, 180],
+              [315, 9, 95], [330, 3, 10], [310, 0, -90], [220, 0, -145], [110, 0, -135], [25, 0, -70]],
+    "Race4": [[0, 0, 0], [0, 0, 180], [30, 0, 300], [120, 0, 360], [230, 0, 340], [290, 0, 260], [270, 0, 170],
+              [310, 0, 90], [390, 0, 60], [445, 0, -20], [425, 0, -130], [320, 0, -180], [200, 0, -165],
+              [110, 0, -185], [30, 0, -125]],
+    "Race5": [[0, 0, 0], [0, 1, 150], [25, 3, 260], [110, 5, 305], [200, 4, 265], [235, 2, 175], [320, 1, 135],
+              [400, 3, 190], [470, 2, 120], [455, 0, 0], [365, 0, -75], [245, 0, -65], [145, 0, -125],
+              [50, 0, -105]],
+}
+
+# Every circuit's name, in the order of the scenes: the first three are the races of the race data
+# (their names are also stored keys), the last two the championship's own rounds.
+CIRCUIT_NAMES = {"Race1": "Harbor Loop", "Race2": "Canyon Ring", "Race3": "Neon Circuit",
+                 "Race4": "Pine Valley", "Race5": "Coastal Sprint"}
+
+SCENES = [
+    race_scene("Race1", DAY, track(14, 30, scenery(420, 0, 0, 4, 14, 11), CIRCUITS["Race1"]), [-25, 9, 40]),
+    race_scene("Race2", DUSK, track(11, 25, scenery(160, 45, 0, 2, 10, 23), CIRCUITS["Race2"]), [-22, 8, 38]),
+    race_scene("Race3", DESERT, track(12, 28, scenery(90, 0, 160, 2, 12, 37), CIRCUITS["Race3"], ground="Race Sand",
+                                      ramps=[{"atPoint": 7, "length": 12, "height": 1.4}],
+                                      sceneryMaterials=DRY_SCENERY), [-24, 9, 40]),
+    race_scene("Race4", DAY, track(13, 28, scenery(560, 0, 30, 2, 16, 41), CIRCUITS["Race4"]), [-25, 9, 40]),
+    race_scene("Race5", DUSK, track(12, 26, scenery(140, 30, 60, 3, 12, 53), CIRCUITS["Race5"]), [-22, 8, 38]),
+]
+
+
+def main(folder):
+    for scene in SCENES:
+        with open(os.path.join(folder, scene["scene"] + ".json"), "w") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "assets/scenes")
