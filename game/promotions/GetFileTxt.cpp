@@ -101,8 +101,9 @@ void GetFileTxt::prepareBeforeRequest() {
 engine::Routine GetFileTxt::run() {
     running_ = true;
     prepareBeforeRequest();
+    // A build shipped without a host asks nobody and shows nothing; that is a setting, not a fault.
     if (url.empty()) {
-        readResponse(false, "no configuration host is set", {});
+        engine::log::info("no configuration host is set: no promotions this run");
         running_ = false;
         co_return;
     }

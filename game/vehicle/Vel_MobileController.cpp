@@ -49,7 +49,7 @@ void Vel_MobileController::hideDrivingButton(engine::SceneObject* button) {
 }
 
 void Vel_MobileController::onStart() {
-    if (launchedFreeDrive()) setActive(ImagePause, false);
+    if (isFreeDriveScene(scene().name())) setActive(ImagePause, false);
 }
 
 void Vel_MobileController::onEnable() {
@@ -75,7 +75,7 @@ void Vel_MobileController::EnableControlRig(bool enabled) {
     setActive(shiftUpButton, manual);
     setActive(shiftDownButton, manual);
     // Free drive has a pause button of its own, also when the rig shows again as the player gets in.
-    if (launchedFreeDrive()) setActive(ImagePause, false);
+    if (isFreeDriveScene(scene().name())) setActive(ImagePause, false);
     if (isRaceScene(scene().name())) hideRaceHudButtons();
 }
 

@@ -122,8 +122,9 @@ std::string joined(const std::vector<std::string>& lines) {
 class ShippedLayout : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLayout, ControlsAreUncoveredAndTextsFitAtEveryScreenShape) {
-    // Two seconds in: races have their cars, their on-screen controls and their first standings.
-    const shipped::PlayedScene played = shipped::play(GetParam(), 2);
+    // Three seconds in: races have their cars, their on-screen controls and their first standings, and
+    // free drive's loading overlay has gone (its last tick comes at 2.5 s).
+    const shipped::PlayedScene played = shipped::play(GetParam(), 3);
     ASSERT_TRUE(played.loaded) << played.log;
     for (const Screen& screen : kScreens) {
         const auto covered = layoutFaults(played.engine->scene(), screen);

@@ -6,6 +6,7 @@
 
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -113,7 +114,8 @@ TEST_P(ShippedScene, WhatComponentsLookUpByNameOrTagIsThere) {
         {"SenceManagerNew", "Vehicle Camera Rig", nullptr, "the race flow's main camera"},
         {"Vel_AIHelper", "Scene Manager", nullptr, "computer drivers follow its circuit"},
         {"Vel_WaypointCircuit", "Scene Manager", nullptr, "the circuit sits on the scene manager"},
-        {"AddCoinChallenge", "Open World Manager", nullptr, "coin zones pay through the free-drive manager"},
+        {"Vel_OpenWorldManager", "Player", nullptr, "the spawned car is named Player"},
+        {"SceneManagerFreeDrive", nullptr, "Player", "the free-drive cameras are found on the car tagged Player"},
     };
     const shipped::PlayedScene played = shipped::play(GetParam());
     ASSERT_TRUE(played.loaded) << played.log;

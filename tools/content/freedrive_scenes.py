@@ -191,7 +191,7 @@ def scene(name, style, seed):
     traffic_centre(traffic, style)
     switching.add({"type": "CameraSwitchController", "PlayerCharacter": character, "CameraPlayer": view, "PlayerFollowCamera": follow,
                    "UiPlayer": ui["foot"], "ToCarUi": ui["enter"], "UiOtherCityDrive": ui["city"], "TriggerCreateCarTraffic": traffic,
-                   "CameraSwitchCarSetObj": ui["carButtons"], "NitroFill": "Driving HUD/Nitro Slider/Fill"},
+                   "CameraSwitchCarSetObj": ui["carButtons"], "NitroFill": "Driving HUD/Gauge/Nitro Slider/Fill"},
                   {"type": "DriverSwitchKey", "switching": switching})
     character.add({"type": "ThirdPersonInput", "TouchField": ui["field"], "CameraAngleSpeed": 0.2})
     loading = loading_overlay(switching, rain)
