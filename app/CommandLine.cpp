@@ -17,6 +17,7 @@ void printUsage() {
     std::cout << "usage: laneway [--scene NAME] [--data-dir DIR] [--seed N]\n"
                  "       laneway --headless [--scene NAME] [--seconds S] [--scenario FILE]\n"
                  "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
+                 "       laneway ghost list | export FILE | import FILE | clear\n"
                  "options: --assets DIR (content folder), --help\n";
 }
 

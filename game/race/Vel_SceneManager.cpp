@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/persistence/Pax_Preferences.h"
+#include "game/race/GhostLaps.h"
 #include "game/race/LeaderboardRows.h"
 #include "game/race/RaceClockText.h"
 #include "game/race/RacePlaces.h"
@@ -105,6 +106,7 @@ void Vel_SceneManager::onCreate() {
     toSort.assign(racers, 0);
     toSort2.assign(racers, 0.0f);
     showWaypointMesh = raceData_->showWaypoints[raceData_->raceNumber];
+    addGhostLaps(object());
 }
 
 void Vel_SceneManager::readRaceChoices() {
@@ -197,9 +199,7 @@ SceneObject* Vel_SceneManager::spawnCar(const std::string& templateName, int slo
 
 void Vel_SceneManager::spawnPlayer() {
     RacerInfo& player = racerInfo[0];
-    const int vehicle = std::clamp(raceData_->vehicleNumber, 0, std::max(0, playable_->numberOfCars - 1));
-    const std::string name = vehicle < static_cast<int>(playable_->vehicles.size()) ? playable_->vehicles[vehicle].name() : "";
-    SceneObject* car = spawnCar(name, 0, player.racerName);
+    SceneObject* car = spawnCar(playerCarTemplate(), 0, player.racerName);
     player.racer = car;
     player.lap = 1;
     player.currentWaypoint = Waypoints.empty() ? Ref<SceneObject>() : Waypoints[0];
@@ -209,6 +209,11 @@ void Vel_SceneManager::spawnPlayer() {
     playerController = car->getComponent<Vel_CarUserControl>();
     player.aIHelper_Default = car->getComponent<Vel_AIHelper>();
     player.rbody = car->getComponent<engine::Rigidbody>();
+}
+
+std::string Vel_SceneManager::playerCarTemplate() const {
+    const int vehicle = std::clamp(raceData_->vehicleNumber, 0, std::max(0, playable_->numberOfCars - 1));
+    return vehicle < static_cast<int>(playable_->vehicles.size()) ? playable_->vehicles[vehicle].name() : "";
 }
 
 void Vel_SceneManager::spawnOpponent(int k) {
