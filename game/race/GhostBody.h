@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 
 struct GhostBody {
-    static constexpr float kOpacity = 0.35f;
+    static constexpr float kOpacity = 0.45f;
 
     engine::SceneObject* root = nullptr;
     std::array<engine::SceneObject*, 4> wheels{};         // the visible wheels, when the car has them
