@@ -51,6 +51,7 @@ void GhostCar::build() {
     pose(lap_->at(0));
     if (auto hudTemplate = engine::resources().find<engine::ObjectTemplate>(kGapTemplate)) {
         engine::SceneObject& label = hudTemplate->instantiate(scene(), scene().find(kHudObject));
+        label.setName(kGapTemplate);
         gap_ = label.getComponentInChildren<engine::Text>();
         gapPanel_ = &label;
         label.setActive(false);
