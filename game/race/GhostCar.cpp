@@ -68,7 +68,8 @@ void GhostCar::onLateUpdate() {
         splitsShown_ = 0;
     }
     const float t = recorder->lapClock();
-    body_.root->setActive(t <= lap_->lapTime);
+    // Done with its lap, or the player is done with the race: it leaves the track.
+    body_.root->setActive(t <= lap_->lapTime && !recorder->finished());
     if (body_.root->activeSelf()) pose(lap_->at(t));
     showGaps(recorder->currentLap().splits);
 }

@@ -23,6 +23,8 @@ public:
     // How many laps the player has completed; the ghost restarts when it grows.
     int lapsCompleted() const { return lapsCompleted_; }
     bool recording() const { return recording_; }
+    // The player has finished the race: nothing more is recorded.
+    bool finished() const { return finished_; }
 
     // Takes one sample of the car now, at lap time t (also used by the benchmark).
     static GhostSample sample(const engine::SceneObject& car, const Vel_CarController* controller, float t);
