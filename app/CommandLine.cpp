@@ -19,6 +19,7 @@ void printUsage() {
                  "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
                  "       laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
                  "                    [--races M [--jobs J]]\n"
+                 "       laneway ghost list | export FILE | import FILE | clear\n"
                  "options: --assets DIR (content folder), --help\n";
 }
 

@@ -19,6 +19,8 @@
 #include "engine/services/HouseAds.h"
 #include "engine/ui/UiPicture.h"
 #include "engine/ui/UiSystem.h"
+#include "game/race/GhostCommand.h"
+#include "game/race/GhostLapStore.h"
 
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
@@ -67,6 +69,10 @@ int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir)
         return engine::runPrefsCommand(words, dataDir, std::cout, std::cerr);
     }
     if (line.subcommand[0] == "race") return runRaceCommand(line.subcommand, line.assetDir, std::cout, std::cerr);
+    if (line.subcommand[0] == "ghost") {
+        std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
+        return runGhostCommand(words, dataDir, std::cout, std::cerr);
+    }
     std::cerr << "laneway: unknown command \"" << line.subcommand[0] << "\"\n";
     printUsage();
     return 2;
@@ -77,6 +83,7 @@ int runGame(const CommandLine& line) {
     std::filesystem::path dataDir = line.dataDir.value_or(engine::defaultDataDirectory());
     if (!line.subcommand.empty()) return runSubcommand(line, dataDir);
     engine::installPreferences(engine::PreferenceStore::open(engine::preferenceFile(dataDir)));
+    installGhostLaps(std::make_unique<GhostLapStore>(ghostDirectory(dataDir)));
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);

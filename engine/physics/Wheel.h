@@ -50,6 +50,8 @@ public:
     const WheelHit& groundHit() const { return hit_; }
     // Spin in degrees per second (positive rolls forward) and in turns per minute.
     float spinSpeed() const;
+    // The roll angle of the visible wheel, degrees.
+    float spinAngle() const { return spinAngleDegrees_; }
     float rpm() const;
     // Suspension compression, 0 (full extension) to suspensionDistance.
     float compression() const { return compression_; }

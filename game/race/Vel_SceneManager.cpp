@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/persistence/Pax_Preferences.h"
+#include "game/race/GhostLaps.h"
 #include "game/race/LeaderboardRows.h"
 #include "game/race/RaceClockText.h"
 #include "game/race/RacePlaces.h"
@@ -106,6 +107,7 @@ void Vel_SceneManager::onCreate() {
     toSort2.assign(racers, 0.0f);
     showWaypointMesh = raceData_->showWaypoints[raceData_->raceNumber];
     showStartingOrder();
+    addGhostLaps(object());
 }
 
 // From the first frame the HUD shows the race to come: the racers in grid order and the player's
@@ -211,9 +213,7 @@ SceneObject* Vel_SceneManager::spawnCar(const std::string& templateName, int slo
 
 void Vel_SceneManager::spawnPlayer() {
     RacerInfo& player = racerInfo[0];
-    const int vehicle = std::clamp(raceData_->vehicleNumber, 0, std::max(0, playable_->numberOfCars - 1));
-    const std::string name = vehicle < static_cast<int>(playable_->vehicles.size()) ? playable_->vehicles[vehicle].name() : "";
-    SceneObject* car = spawnCar(name, 0, player.racerName);
+    SceneObject* car = spawnCar(playerCarTemplate(), 0, player.racerName);
     player.racer = car;
     player.lap = 1;
     player.currentWaypoint = Waypoints.empty() ? Ref<SceneObject>() : Waypoints[0];
@@ -225,6 +225,11 @@ void Vel_SceneManager::spawnPlayer() {
     if (playerController) playerController->setEnabled(false);
     player.aIHelper_Default = car->getComponent<Vel_AIHelper>();
     player.rbody = car->getComponent<engine::Rigidbody>();
+}
+
+std::string Vel_SceneManager::playerCarTemplate() const {
+    const int vehicle = std::clamp(raceData_->vehicleNumber, 0, std::max(0, playable_->numberOfCars - 1));
+    return vehicle < static_cast<int>(playable_->vehicles.size()) ? playable_->vehicles[vehicle].name() : "";
 }
 
 void Vel_SceneManager::spawnOpponent(int k) {

@@ -71,6 +71,8 @@ public:
     void FinishedRace();
 
     int raceNumber() const;
+    // The template of the player's chosen car.
+    std::string playerCarTemplate() const;
     int racerCount() const { return static_cast<int>(racerInfo.size()); }
     // The race-flow component of the scene, looked up again while missing.
     SenceManagerNew* raceFlow();

@@ -17,12 +17,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Wheel.h"
 #include "game/persistence/Pax_Preferences.h"
+#include "game/race/GhostCar.h"
+#include "game/race/GhostLapRecorder.h"
+#include "game/race/GhostLapStore.h"
 #include "game/race/RacePrize.h"
 #include "game/race/SenceManagerNew.h"
 #include "game/race/Vel_AIHelper.h"
 #include "game/race/Vel_SceneManager.h"
 #include "game/vehicle/Vel_CarUserControl.h"
+#include "tests/prefs/ScratchDirectory.h"
 
 namespace {
 using engine::Vector3;
@@ -178,6 +185,100 @@ TEST_P(WholeRaceTest, EveryCarFinishesRacingTheOthersAndTheFinishPaysAndStores) 
         if (!logs[k].lapEnds.empty()) distinctFinishes.insert(static_cast<int>(std::lround(logs[k].lapEnds.back() * 100)));
     EXPECT_EQ(distinctFinishes.size(), static_cast<std::size_t>(kCars - 1));
     EXPECT_GT(orderChanges, 0);
+}
+
+// Two short races in a row: the first records the player's lap, the second races against it. The
+// computer drives the same way both times, so the ghost must sit on the player's car all lap and
+// the second race must end exactly as the first.
+class GhostRaceTest : public ::testing::Test {
+protected:
+    struct Race {
+        float finishTime = 0;
+        float opponentFinish = 0;
+        int ghostChecks = 0;
+        float worstGhostMiss = 0;
+        bool ghostWasSolid = false;
+        std::string gapText;
+    };
+
+    GhostRaceTest() {
+        installGhostLaps(std::make_unique<GhostLapStore>(laneway::testing::scratchDirectory()));
+        engine::installPreferences(nullptr);
+        engine::preferences().setInt("TedadCar", 2);
+        engine::preferences().setInt("TedadDor", 1);
+        Pax_Preferences::SetRaceNumber(0);
+    }
+    ~GhostRaceTest() override {
+        installGhostLaps(nullptr);
+        engine::installPreferences(nullptr);
+    }
+
+    static bool solid(const engine::SceneObject& object) {
+        return !object.getComponentsInChildren<engine::Collider>(true).empty() ||
+               !object.getComponentsInChildren<engine::Rigidbody>(true).empty() ||
+               !object.getComponentsInChildren<engine::Wheel>(true).empty();
+    }
+
+    Race runRace() {
+        engine::Engine engine;
+        static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
+        catalog.install(engine);
+        Race race;
+        if (!engine.loadSceneNow("Race1")) {
+            ADD_FAILURE() << quiet.text();
+            return race;
+        }
+        engine.runFrame(kFrame);
+        auto* manager = engine.scene().findComponent<Vel_SceneManager>();
+        auto* recorder = engine.scene().findComponent<GhostLapRecorder>();
+        auto* ghost = engine.scene().findComponent<GhostCar>();
+        if (!manager || !recorder || !ghost) {
+            ADD_FAILURE() << "the race has no manager or ghost laps";
+            return race;
+        }
+        manager->LetComputerDrivePlayer();
+        const RacerInfo& player = manager->racerInfo[0];
+        for (int frame = 0; frame < kSecondsPerLapAtMost / kFrame && !(player.finishedRace && manager->racerInfo[1].finishedRace);
+             ++frame) {
+            engine.runFrame(kFrame);
+            if (ghost->body() && !player.finishedRace) checkGhost(*recorder, *ghost, player, race);
+        }
+        engine.runFrame(kFrame);  // the recorder sees the finish at the next physics step
+        race.finishTime = player.finishTime;
+        race.opponentFinish = manager->racerInfo[1].finishTime;
+        race.gapText = ghost->gapText;
+        return race;
+    }
+
+    // At the recorded samples the ghost is exactly where the car was; the car drives the same now.
+    static void checkGhost(const GhostLapRecorder& recorder, const GhostCar& ghost, const RacerInfo& player, Race& race) {
+        race.ghostWasSolid = race.ghostWasSolid || solid(*ghost.body());
+        const auto& samples = recorder.currentLap().samples;
+        if (samples.empty() || std::fabs(samples.back().time + kFrame - recorder.lapClock()) > 1e-4f) return;
+        const float miss = engine::length(ghost.body()->transform().position() - player.racer->transform().position());
+        race.worstGhostMiss = std::max(race.worstGhostMiss, miss);
+        ++race.ghostChecks;
+    }
+    engine::LogCapture quiet;
+};
+
+TEST_F(GhostRaceTest, ARaceRecordsTheBestLapAndTheNextRaceShowsItWithoutChangingTheRace) {
+    const Race first = runRace();
+    const GhostLap* recorded = ghostLaps().best("Race1");
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_NEAR(recorded->lapTime, first.finishTime, 0.05f);
+    EXPECT_NEAR(recorded->samples.size() / recorded->lapTime, 20, 0.5f);
+    EXPECT_FALSE(recorded->splits.empty());
+    EXPECT_EQ(first.ghostChecks, 0) << "no ghost without a stored lap";
+
+    const Race second = runRace();
+    EXPECT_FALSE(second.ghostWasSolid);
+    EXPECT_GT(second.ghostChecks, static_cast<int>(recorded->samples.size()) * 9 / 10);
+    EXPECT_LT(second.worstGhostMiss, 0.01f);
+    EXPECT_EQ(second.gapText, "+0.00");
+    EXPECT_EQ(second.finishTime, first.finishTime);
+    EXPECT_EQ(second.opponentFinish, first.opponentFinish);
+    EXPECT_FLOAT_EQ(ghostLaps().best("Race1")->lapTime, recorded->lapTime) << "an equal lap leaves the stored one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2", "Race3"),

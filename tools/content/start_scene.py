@@ -199,6 +199,16 @@ dd.add({"type":"Dropdown","options":["Arrow buttons","Tilt","Joystick","Steering
         "onValueChanged":[call(settingsMgr,"Vel_SettingsManager","UpdateMobileSteering")]})
 button("Graphics Presets",sw_,40,320,510,50,"Graphics presets",[mcall("OptionsWindowShowClose")],ACCENT)
 button("Settings Close",sw_,200,420,200,52,"Close",[gcall("Button_Settings")],GREY,back=True)
+# The ghost car switch: one more row, so the window grows and its close button moves down.
+def ghostCarSetting(window):
+    window.comps[0]["position"][1]-=30; window.comps[0]["size"][1]+=60
+    window.ch("Settings Close").comps[0]["position"][1]+=60
+    label("Ghost Caption",window,40,424,300,40,"Ghost car of the best lap",22,False,"MiddleLeft")
+    toggle=N("Ghost Toggle",window,True,[rect(460,428,90,34),img(GREY)])
+    mark=N("Ghost Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+    toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
+               {"type":"PreferenceToggle","key":"GhostCar","defaultOn":True})
+ghostCarSetting(sw_)
 # quit confirmation (garage)
 quit_=panel("Quit Confirm",carChoice,390,230,500,240,PANEL2,active=False)
 label("Quit Text",quit_,20,20,460,120,"Leave Laneway?",30,True)

@@ -1,0 +1,162 @@
+#include "game/race/GhostLapStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SetAside.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kExtension = ".ghost";
+
+std::unique_ptr<GhostLapStore>& installed() {
+    static std::unique_ptr<GhostLapStore> store = std::make_unique<GhostLapStore>();
+    return store;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) throw BadGhostLap("cannot be read");
+    return bytes.str();
+}
+
+// Written whole and flushed before the rename, so the old file is only ever replaced by a complete one.
+bool writeAtomically(const fs::path& file, const std::string& bytes) {
+    const fs::path temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool complete = written == bytes.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (complete && closed) fs::rename(temporary, file, error);
+    if (!complete || !closed || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+void setAsideAndLog(const fs::path& file, const std::string& why) {
+    try {
+        const fs::path kept = engine::setAside(file);
+        engine::log::warning("ghost lap " + file.string() + " " + why + "; kept as " + kept.string());
+    } catch (const fs::filesystem_error& error) {
+        engine::log::warning("ghost lap " + file.string() + " " + why + " and cannot be set aside: " + error.what());
+    }
+}
+}  // namespace
+
+GhostLapStore& ghostLaps() { return *installed(); }
+
+void installGhostLaps(std::unique_ptr<GhostLapStore> store) {
+    installed() = store ? std::move(store) : std::make_unique<GhostLapStore>();
+}
+
+fs::path ghostDirectory(const fs::path& dataDirectory) { return dataDirectory / "ghosts"; }
+
+bool GhostLapStore::isTrackName(const std::string& track) {
+    return !track.empty() && track.size() <= 64 && std::all_of(track.begin(), track.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == ' ' || c == '-' || c == '_';
+    });
+}
+
+fs::path GhostLapStore::fileOf(const std::string& track) const { return directory_ / (track + kExtension); }
+
+std::optional<GhostLap> GhostLapStore::readFile(const fs::path& file) const {
+    try {
+        GhostLap lap = decodeGhostLap(readBytes(file));
+        if (fileOf(lap.track) != file) throw BadGhostLap("belongs to track \"" + lap.track + "\"");
+        return lap;
+    } catch (const BadGhostLap& bad) {
+        setAsideAndLog(file, std::string("is unusable (") + bad.what() + ")");
+        return std::nullopt;
+    }
+}
+
+const GhostLap* GhostLapStore::best(const std::string& track) {
+    auto found = laps_.find(track);
+    if (found == laps_.end()) {
+        std::optional<GhostLap> lap;
+        std::error_code error;
+        if (!directory_.empty() && isTrackName(track) && fs::exists(fileOf(track), error)) lap = readFile(fileOf(track));
+        found = laps_.emplace(track, std::move(lap)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+bool GhostLapStore::offer(const GhostLap& lap) {
+    if (!isTrackName(lap.track) || lap.samples.empty()) return false;
+    const GhostLap* current = best(lap.track);
+    if (current && current->lapTime <= lap.lapTime) return false;
+    laps_[lap.track] = lap;
+    write(lap);
+    return true;
+}
+
+bool GhostLapStore::write(const GhostLap& lap) {
+    if (directory_.empty()) return true;
+    std::error_code error;
+    fs::create_directories(directory_, error);
+    if (!error && writeAtomically(fileOf(lap.track), encodeGhostLap(lap))) return true;
+    engine::log::error("cannot write the ghost lap " + fileOf(lap.track).string() + ": " +
+                       (error ? error.message() : std::strerror(errno)));
+    return false;
+}
+
+void GhostLapStore::loadAll() {
+    if (loadedAll_) return;
+    loadedAll_ = true;
+    std::error_code error;
+    if (directory_.empty() || !fs::is_directory(directory_, error)) return;
+    for (const auto& entry : fs::directory_iterator(directory_, error)) {
+        const fs::path& file = entry.path();
+        if (file.extension() != kExtension || !isTrackName(file.stem().string())) continue;
+        best(file.stem().string());
+    }
+}
+
+std::vector<GhostLap> GhostLapStore::all() {
+    loadAll();
+    std::vector<GhostLap> laps;
+    for (const auto& [track, lap] : laps_)
+        if (lap) laps.push_back(*lap);
+    return laps;
+}
+
+bool GhostLapStore::putAll(const std::vector<GhostLap>& laps) {
+    bool written = true;
+    for (const GhostLap& lap : laps) {
+        laps_[lap.track] = lap;
+        written = write(lap) && written;
+    }
+    return written;
+}
+
+bool GhostLapStore::clear() {
+    loadAll();
+    bool removed = true;
+    for (const auto& [track, lap] : laps_) {
+        std::error_code error;
+        if (lap && !directory_.empty() && !fs::remove(fileOf(track), error) && error) removed = false;
+    }
+    laps_.clear();
+    return removed;
+}
