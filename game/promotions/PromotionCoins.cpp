@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/flow/NumberText.h"
+#include "game/common/NumberText.h"
 #include "game/persistence/Pax_Preferences.h"
 
 namespace promotions {
