@@ -17,7 +17,7 @@ void printUsage() {
     std::cout << "usage: laneway [--scene NAME] [--data-dir DIR] [--seed N]\n"
                  "       laneway --headless [--scene NAME] [--seconds S] [--scenario FILE]\n"
                  "       laneway prefs list | get KEY | set KEY int|float|string VALUE | export FILE | import FILE\n"
-                 "options: --assets DIR (content folder), --help\n";
+                 "options: --assets DIR (content folder), --gles (draw on OpenGL ES 3.0), --help\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
@@ -27,6 +27,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         std::string word = argv[i];
         std::string value;
         if (word == "--headless") line.headless = true;
+        else if (word == "--gles") line.gles = true;
         else if (word == "--help" || word == "-h") line.help = true;
         else if (word == "--scene" || word == "--seconds" || word == "--scenario" || word == "--data-dir" ||
                  word == "--seed" || word == "--assets") {

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/render/Display.h"
+#include "engine/render/GraphicsApi.h"
 #include "engine/render/RenderService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
@@ -75,6 +76,7 @@ int runGame(const CommandLine& line) {
     std::filesystem::path dataDir = line.dataDir.value_or(engine::defaultDataDirectory());
     if (!line.subcommand.empty()) return runSubcommand(line, dataDir);
     engine::installPreferences(engine::PreferenceStore::open(engine::preferenceFile(dataDir)));
+    if (line.gles) engine::setDefaultGraphicsApi(engine::GraphicsApi::GLES30);
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);
