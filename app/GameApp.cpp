@@ -16,6 +16,7 @@
 #include "engine/prefs/PrefsCommand.h"
 #include "engine/net/UrlHandler.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/services/BackgroundPause.h"
 #include "engine/services/HouseAds.h"
 #include "engine/ui/UiPicture.h"
 #include "engine/ui/UiSystem.h"
@@ -82,6 +83,7 @@ int runGame(const CommandLine& line) {
     catalog.install(engine);
     engine::UiPicture::installLoader(line.assetDir);
     engine::InputSystem input(engine);
+    engine::BackgroundPause backgroundPause(engine);
     engine::UiSystem ui(engine, input);
     engine::HouseAds houseAds(engine);
     engine.addService(houseAds);

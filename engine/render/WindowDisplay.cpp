@@ -8,6 +8,16 @@ namespace engine {
 
 namespace {
 
+// Read by SDL when the window opens; desktop platforms ignore them.
+void askForPhoneBehaviour() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The back button arrives as a key ("AC Back", which the input reads as Escape) instead of
+    // closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // No frames run while the app is in the background: its drawing surface is gone then.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "1");
+}
+
 void requestContext(GraphicsApi api) {
     const bool es = api == GraphicsApi::GLES30;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -21,6 +31,7 @@ void requestContext(GraphicsApi api) {
 }  // namespace
 
 std::unique_ptr<Display> Display::openWindow(int width, int height, const std::string& title, GraphicsApi api) {
+    askForPhoneBehaviour();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;

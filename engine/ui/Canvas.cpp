@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
@@ -10,6 +11,15 @@ LANEWAY_COMPONENT(Canvas) {
     t.field("referenceSize", &Canvas::referenceSize);
     t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.field("sortOrder", &Canvas::sortOrder);
+    t.field("fitSafeArea", &Canvas::fitSafeArea);
+}
+
+Rect Canvas::layoutRect(Vector2 screen, const SafeAreaInsets& insets) const {
+    if (!fitSafeArea) return screenRect(screen);
+    // Margins wider than the window leave a sliver, never a negative size.
+    const float width = std::max(1.0f, screen.x - insets.left - insets.right);
+    const float height = std::max(1.0f, screen.y - insets.top - insets.bottom);
+    return {insets.left, insets.top, width, height};
 }
 
 float Canvas::scaleFor(Vector2 screen) const {
