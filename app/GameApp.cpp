@@ -18,6 +18,7 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/services/BackgroundPause.h"
 #include "engine/services/HouseAds.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiPicture.h"
 #include "engine/ui/UiSystem.h"
 
@@ -62,6 +63,15 @@ int runWindowed(engine::Engine& engine, const CommandLine& line) {
     return 0;
 }
 
+// Fonts packed with the content win over the system's (a phone has no DejaVu of its own).
+void useShippedFonts(const std::filesystem::path& assetDir) {
+    const auto regular = assetDir / "fonts" / "DejaVuSans.ttf";
+    const auto bold = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(regular, error) && std::filesystem::is_regular_file(bold, error))
+        engine::Fonts::setFiles(regular, bold);
+}
+
 int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
     if (line.subcommand[0] == "prefs") {
         std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
@@ -82,6 +92,7 @@ int runGame(const CommandLine& line) {
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);
     engine::UiPicture::installLoader(line.assetDir);
+    useShippedFonts(line.assetDir);
     engine::InputSystem input(engine);
     engine::BackgroundPause backgroundPause(engine);
     engine::UiSystem ui(engine, input);
