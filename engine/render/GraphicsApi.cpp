@@ -4,7 +4,11 @@ namespace engine {
 
 namespace {
 GraphicsApi& chosenApi() {
+#if defined(__ANDROID__)
+    static GraphicsApi api = GraphicsApi::GLES30;  // phones have no desktop OpenGL
+#else
     static GraphicsApi api = GraphicsApi::DesktopGL33;
+#endif
     return api;
 }
 }  // namespace

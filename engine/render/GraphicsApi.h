@@ -6,7 +6,8 @@ namespace engine {
 
 enum class GraphicsApi { DesktopGL33, GLES30 };
 
-// The API displays open with when none is named (the app sets it once from --gles).
+// The API displays open with when none is named: ES on Android, else desktop OpenGL unless the app
+// was started with --gles.
 GraphicsApi defaultGraphicsApi();
 void setDefaultGraphicsApi(GraphicsApi api);
 
