@@ -3,6 +3,7 @@
 // pixels), so the renderer and the user interface run unchanged on what phones have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ Drawn drawOn(GraphicsApi api, Scene& scene) {
     return drawn;
 }
 
-float channel(const Picture& p, int x, int y, int c) { return p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + c] / 255.0f; }
+float channel(const Picture& p, int x, int y, int c) {
+    return p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + c] / 255.0f;
+}
 
 // The largest difference of any cell's mean in any colour channel.
 float worstCellDifference(const Picture& a, const Picture& b) {
