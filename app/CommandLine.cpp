@@ -20,7 +20,7 @@ void printUsage() {
                  "       laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
                  "                    [--races M [--jobs J]]\n"
                  "       laneway ghost list | export FILE | import FILE | clear\n"
-                 "options: --assets DIR (content folder), --help\n";
+                 "options: --assets DIR (content folder), --gles (draw on OpenGL ES 3.0), --help\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
@@ -34,6 +34,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
             continue;
         }
         if (word == "--headless") line.headless = true;
+        else if (word == "--gles") line.gles = true;
         else if (word == "--help" || word == "-h") line.help = true;
         else if (word == "--scene" || word == "--seconds" || word == "--scenario" || word == "--data-dir" ||
                  word == "--seed" || word == "--assets") {

@@ -9,6 +9,8 @@
 struct CommandLine {
     std::string scene = "StartGame";
     bool headless = false;
+    // Draw on OpenGL ES 3.0, as phones do, instead of desktop OpenGL 3.3.
+    bool gles = false;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> scenario;
     std::optional<std::filesystem::path> dataDir;

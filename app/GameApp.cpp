@@ -11,12 +11,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/render/Display.h"
+#include "engine/render/GraphicsApi.h"
 #include "engine/render/RenderService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "engine/net/UrlHandler.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/services/BackgroundPause.h"
 #include "engine/services/HouseAds.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiPicture.h"
 #include "engine/ui/UiSystem.h"
 #include "game/race/GhostCommand.h"
@@ -63,6 +66,15 @@ int runWindowed(engine::Engine& engine, const CommandLine& line) {
     return 0;
 }
 
+// Fonts packed with the content win over the system's (a phone has no DejaVu of its own).
+void useShippedFonts(const std::filesystem::path& assetDir) {
+    const auto regular = assetDir / "fonts" / "DejaVuSans.ttf";
+    const auto bold = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(regular, error) && std::filesystem::is_regular_file(bold, error))
+        engine::Fonts::setFiles(regular, bold);
+}
+
 int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
     if (line.subcommand[0] == "prefs") {
         std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
@@ -84,11 +96,14 @@ int runGame(const CommandLine& line) {
     if (!line.subcommand.empty()) return runSubcommand(line, dataDir);
     engine::installPreferences(engine::PreferenceStore::open(engine::preferenceFile(dataDir)));
     installGhostLaps(std::make_unique<GhostLapStore>(ghostDirectory(dataDir)));
+    if (line.gles) engine::setDefaultGraphicsApi(engine::GraphicsApi::GLES30);
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);
     engine::UiPicture::installLoader(line.assetDir);
+    useShippedFonts(line.assetDir);
     engine::InputSystem input(engine);
+    engine::BackgroundPause backgroundPause(engine);
     engine::UiSystem ui(engine, input);
     engine::HouseAds houseAds(engine);
     engine.addService(houseAds);

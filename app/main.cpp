@@ -1,4 +1,6 @@
 // The laneway executable: the game in a window, or headless for tests, scenarios and tools.
+#include <SDL_main.h>  // on Android, renames main to the SDL_main that SDL's activity calls
+
 #include <iostream>
 
 #include "app/CommandLine.h"

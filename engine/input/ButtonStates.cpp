@@ -18,6 +18,14 @@ bool ButtonStates::release(const std::string& name) {
     return true;
 }
 
+bool ButtonStates::releaseAll() {
+    for (const auto& [_, s] : states_)
+        if (s.held && s.changedThisFrame()) return false;
+    for (auto& [_, s] : states_)
+        if (s.held) s = {false, false, true};
+    return true;
+}
+
 void ButtonStates::beginFrame() {
     for (auto& [_, s] : states_) s.down = s.up = false;
 }

@@ -12,6 +12,8 @@ public:
     // keeps the event for the next frame so that a quick tap is never lost.
     bool press(const std::string& name);
     bool release(const std::string& name);
+    // Lets go of every held button; false, changing nothing, when one of them changed this frame.
+    bool releaseAll();
     // Starts a new frame: the down and up flags of the last one are forgotten.
     void beginFrame();
 

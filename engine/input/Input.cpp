@@ -108,4 +108,18 @@ bool Input::applyEvent(const ScreenSizeEvent& e) {
     return true;
 }
 
+bool Input::applyEvent(const AppBackgroundEvent& e) {
+    // Whatever was held when the app left is let go: its key-up events never arrive. Each release
+    // is all or nothing and repeatable, so an event that must wait simply runs again next frame.
+    if (e.inBackground && !(keys_.releaseAll() && fingers_.cancelAll() && mouseTouch_.cancelAll())) return false;
+    inBackground_ = e.inBackground;
+    return true;
+}
+
+bool Input::applyEvent(const SafeAreaEvent& e) {
+    auto clean = [](float v) { return v > 0 ? v : 0.0f; };
+    safeArea_ = {clean(e.insets.left), clean(e.insets.top), clean(e.insets.right), clean(e.insets.bottom)};
+    return true;
+}
+
 }  // namespace engine

@@ -58,6 +58,9 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     Vector2 screenSize() const { return {static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)}; }
+    // What the platform reports: the app is off screen; the margins the user interface keeps clear.
+    bool inBackground() const { return inBackground_; }
+    SafeAreaInsets safeArea() const { return safeArea_; }
 
     // Driven by the input system, once per frame: beginFrame, the events in order, then updateAxes.
     void beginFrame();
@@ -74,6 +77,8 @@ private:
     bool applyEvent(const TiltEvent& e);
     bool applyEvent(const ScreenSizeEvent& e);
     bool applyEvent(const QuitEvent&) { return true; }
+    bool applyEvent(const AppBackgroundEvent& e);
+    bool applyEvent(const SafeAreaEvent& e);
     const HardwareAxis* findAxis(std::string_view name) const;
 
     ButtonStates keys_;
@@ -87,6 +92,8 @@ private:
     Vector3 acceleration_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    bool inBackground_ = false;
+    SafeAreaInsets safeArea_;
 };
 
 }  // namespace engine

@@ -51,7 +51,20 @@ struct ScreenSizeEvent {
 
 struct QuitEvent {};
 
+// The app leaving the screen (a phone's home button, a call) or coming back to it.
+struct AppBackgroundEvent {
+    bool inBackground = true;
+};
+
+// Margins in window pixels that screen cut-outs and rounded corners take from each edge.
+struct SafeAreaInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+struct SafeAreaEvent {
+    SafeAreaInsets insets;
+};
+
 using InputEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, GamepadAxisEvent, TiltEvent,
-                                ScreenSizeEvent, QuitEvent>;
+                                ScreenSizeEvent, QuitEvent, AppBackgroundEvent, SafeAreaEvent>;
 
 }  // namespace engine

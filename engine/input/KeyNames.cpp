@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Alternative spellings and the canonical name they stand for (SDL's own key names are canonical).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kAliases{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kAliases{{
     {"leftarrow", "left"},
     {"rightarrow", "right"},
     {"uparrow", "up"},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kAliases
     {"del", "delete"},
     {"pgup", "pageup"},
     {"pgdn", "pagedown"},
+    {"acback", "escape"},  // a phone's back button works as Escape everywhere
 }};
 
 std::string squeezed(std::string_view name) {

@@ -98,6 +98,8 @@ std::optional<InputEvent> translate(const SDL_Event& e) {
         case SDL_SENSORUPDATE:
             return TiltEvent{{e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                               e.sensor.data[2] / SDL_STANDARD_GRAVITY}};
+        case SDL_APP_WILLENTERBACKGROUND: return AppBackgroundEvent{true};
+        case SDL_APP_DIDENTERFOREGROUND: return AppBackgroundEvent{false};
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return ScreenSizeEvent{e.window.data1, e.window.data2};
             return std::nullopt;

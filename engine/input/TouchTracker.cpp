@@ -51,6 +51,14 @@ bool TouchTracker::up(long long finger, Vector2 position, bool canceled) {
     return true;
 }
 
+bool TouchTracker::cancelAll() {
+    if (std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; }))
+        return false;
+    for (Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+    return true;
+}
+
 void TouchTracker::beginFrame() {
     for (std::size_t i = touches_.size(); i-- > 0;) {
         if (touches_[i].phase == TouchPhase::Ended || touches_[i].phase == TouchPhase::Canceled) {

@@ -14,6 +14,8 @@ public:
     bool down(long long finger, Vector2 position);
     bool move(long long finger, Vector2 position);
     bool up(long long finger, Vector2 position, bool canceled = false);
+    // Cancels every touch still down; false, changing nothing, when one of them began this frame.
+    bool cancelAll();
     // Forgets ended touches and starts measuring the movement of the others afresh.
     void beginFrame();
 

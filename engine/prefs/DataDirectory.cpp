@@ -5,7 +5,21 @@
 
 #include <cstdlib>
 
+#if defined(__ANDROID__)
+#include <SDL.h>
+#endif
+
 namespace engine {
+#if defined(__ANDROID__)
+std::filesystem::path defaultDataDirectory() {
+    // Only the activity knows the app's storage; SDL asks it. Organisation and app name are unused there.
+    char* prefPath = SDL_GetPrefPath("Laneway", "laneway");
+    if (!prefPath) return std::filesystem::current_path();
+    std::filesystem::path directory(prefPath);
+    SDL_free(prefPath);
+    return directory.parent_path();  // SDL ends the path with a separator
+}
+#else
 namespace {
 std::filesystem::path homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -21,6 +35,7 @@ std::filesystem::path defaultDataDirectory() {
     }
     return homeDirectory() / ".local" / "share" / "laneway";
 }
+#endif
 
 std::filesystem::path preferenceFile(const std::filesystem::path& dataDirectory) {
     return dataDirectory / "preferences.sqlite";

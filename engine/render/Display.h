@@ -1,5 +1,5 @@
 #pragma once
-// Where frames are drawn: an SDL2 window with an OpenGL 3.3 core context, or an offscreen EGL context
+// Where frames are drawn: an SDL2 window with an OpenGL 3.3 core (or ES 3.0) context, or an offscreen EGL context
 // that needs no display at all (tests, headless screenshots). Either way the renderer draws into the
 // display's frame buffer; present() shows it and saveScreenshot() writes the last one drawn.
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/FrameTarget.h"
+#include "engine/render/GraphicsApi.h"
 #include "engine/render/Picture.h"
 
 struct SDL_Window;
@@ -16,9 +17,10 @@ namespace engine {
 class Display {
 public:
     // Resizable, vsync. nullptr (after logging why) when there is no display to open a window on.
-    static std::unique_ptr<Display> openWindow(int width, int height, const std::string& title);
+    static std::unique_ptr<Display> openWindow(int width, int height, const std::string& title,
+                                               GraphicsApi api = defaultGraphicsApi());
     // A surfaceless Mesa context with a frame buffer of that size; nullptr (logged) when unavailable.
-    static std::unique_ptr<Display> openOffscreen(int width, int height);
+    static std::unique_ptr<Display> openOffscreen(int width, int height, GraphicsApi api = defaultGraphicsApi());
 
     virtual ~Display() = default;
     Display(const Display&) = delete;

@@ -8,10 +8,21 @@ namespace engine {
 
 namespace {
 
-void requestCoreContext() {
+// Read by SDL when the window opens; desktop platforms ignore them.
+void askForPhoneBehaviour() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The back button arrives as a key ("AC Back", which the input reads as Escape) instead of
+    // closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // No frames run while the app is in the background: its drawing surface is gone then.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "1");
+}
+
+void requestContext(GraphicsApi api) {
+    const bool es = api == GraphicsApi::GLES30;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The scene is drawn into a frame buffer of our own, so the window needs no depth or samples.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -19,7 +30,8 @@ void requestCoreContext() {
 
 }  // namespace
 
-std::unique_ptr<Display> Display::openWindow(int width, int height, const std::string& title) {
+std::unique_ptr<Display> Display::openWindow(int width, int height, const std::string& title, GraphicsApi api) {
+    askForPhoneBehaviour();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -31,7 +43,7 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, const std::s
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    requestCoreContext();
+    requestContext(api);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -41,7 +53,7 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, const std::s
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        log::error(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        log::error(std::string("cannot create an ") + graphicsApiName(api) + " context: " + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

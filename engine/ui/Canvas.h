@@ -3,7 +3,10 @@
 // size (1280 x 720) scaled to the window by a factor between the width ratio and the height ratio
 // (matchWidthOrHeight 0 follows the width, 1 the height, 0.5 the geometric mean of the two).
 // Canvases with a higher sortOrder are drawn over, and hit before, the others.
+// A canvas that fits the safe area (the default) lays its children out inside the margins screen
+// cut-outs leave, as the platform reports them; one that does not covers the whole window.
 #include "engine/core/Component.h"
+#include "engine/input/InputEvent.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -17,11 +20,13 @@ public:
     // The whole reference area stays on screen, centred, at the largest scale that fits (a layout in
     // reference coordinates then works on any screen shape); matchWidthOrHeight is not used then.
     bool fitReference = false;
+    bool fitSafeArea = true;
 
-    // Window pixels per canvas unit.
-    float scaleFor(Vector2 screenPixels) const;
-    // The canvas rectangle in window pixels: the whole window, or the centred reference area.
-    Rect rectFor(Vector2 screenPixels) const;
+    // Window pixels per canvas unit, for an area of that size.
+    float scaleFor(Vector2 areaPixels) const;
+    // Where the children go, in window pixels: the window, less the insets when fitting the safe area,
+    // and within that the centred reference area when fitting the reference.
+    Rect rectFor(Vector2 screenPixels, const SafeAreaInsets& insets = {}) const;
 };
 
 }  // namespace engine

@@ -6,9 +6,16 @@
 
 namespace engine {
 
+namespace {
+bool insetsChanged(const SafeAreaInsets& a, const SafeAreaInsets& b) {
+    return a.left != b.left || a.top != b.top || a.right != b.right || a.bottom != b.bottom;
+}
+}  // namespace
+
 void LayoutInputs::capture(const Scene& scene, Vector2 screen, const std::vector<UiElement>& elements) {
     captured_ = true;
     screen_ = screen;
+    insets_ = safeAreaIn(screen);
     canvases_ = canvasesOf(scene);
     trees_ = treesOf(canvases_);
     rects_.clear();
@@ -38,7 +45,7 @@ std::vector<std::pair<const SceneObject*, std::uint64_t>> LayoutInputs::treesOf(
 
 // In this order: while the same canvases are enabled, their trees and everything recorded in them live.
 bool LayoutInputs::changedSince(const Scene& scene, Vector2 screen) const {
-    return !captured_ || screen.x != screen_.x || screen.y != screen_.y || canvasesOf(scene) != canvases_ ||
+    return !captured_ || screen.x != screen_.x || screen.y != screen_.y || insetsChanged(safeAreaIn(screen), insets_) || canvasesOf(scene) != canvases_ ||
            treesOf(canvases_) != trees_ || valuesChanged();
 }
 

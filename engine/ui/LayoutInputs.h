@@ -1,6 +1,6 @@
 #pragma once
 // What a laid-out user interface was computed from: the enabled canvases, the shape of the object trees
-// they sit in (their tree versions), the window size, and the numbers of every canvas, rect transform
+// they sit in (their tree versions), the window size and its safe area, and the numbers of every canvas, rect transform
 // and canvas group it read. When none of them has moved since, the layout still holds and need not be
 // made again; cars, smoke and skid marks coming and going in other trees do not touch it.
 #include <cstdint>
@@ -31,6 +31,7 @@ private:
     bool captured_ = false;
     std::vector<std::pair<const SceneObject*, std::uint64_t>> trees_;
     Vector2 screen_;
+    SafeAreaInsets insets_;
     std::vector<const Canvas*> canvases_;
     std::vector<const RectTransform*> rects_;
     std::vector<const CanvasGroup*> groups_;

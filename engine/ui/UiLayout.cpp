@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -42,15 +43,26 @@ bool insideAnotherCanvas(const Canvas& canvas) {
 
 }  // namespace
 
+// The platform's margins are in window pixels; the layout may run at the frame's own pixel size.
+SafeAreaInsets safeAreaIn(Vector2 screen) {
+    const Input& devices = input();
+    SafeAreaInsets insets = devices.safeArea();
+    const float sx = devices.screenWidth() > 0 ? screen.x / devices.screenWidth() : 1;
+    const float sy = devices.screenHeight() > 0 ? screen.y / devices.screenHeight() : 1;
+    return {insets.left * sx, insets.top * sy, insets.right * sx, insets.bottom * sy};
+}
+
 std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screen, bool record) {
     std::vector<Canvas*> roots;
     for (Canvas* c : scene.findComponents<Canvas>())
         if (!insideAnotherCanvas(*c)) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UiElement> elements;
+    const SafeAreaInsets insets = safeAreaIn(screen);
     for (Canvas* canvas : roots) {
-        Walk walk{elements, canvas->scaleFor(screen), record};
-        walk.visit(canvas->object(), canvas->rectFor(screen), 1, true);
+        const Rect area = canvas->rectFor(screen, insets);
+        Walk walk{elements, canvas->scaleFor({area.width, area.height}), record};
+        walk.visit(canvas->object(), area, 1, true);
     }
     return elements;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/InputEvent.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ struct UiElement {
     float alpha = 1;
     bool blocksRaycasts = true;
 };
+
+// The platform's safe-area margins, scaled to a layout of that pixel size.
+SafeAreaInsets safeAreaIn(Vector2 screenPixels);
 
 // When `recordOnWidgets` is set, each RectTransform keeps its rectangle (the layout the pointer uses).
 std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screenPixels, bool recordOnWidgets);

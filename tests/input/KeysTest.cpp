@@ -21,7 +21,7 @@ TEST(KeyNames, SpellingsOfOneKeyMeetInOneName) {
         {"W", "w"},           {"Left Shift", "leftshift"}, {"LeftArrow", "left"},
         {"Enter", "return"},  {"Esc", "escape"},           {"Alpha1", "1"},
         {"JoystickButton7", "joystickbutton7"}, {"joystick button 7", "joystickbutton7"},
-        {"LeftControl", "leftctrl"},
+        {"LeftControl", "leftctrl"},     {"AC Back", "escape"},
     };
     for (const auto& c : cases) EXPECT_EQ(canonicalKeyName(c.written), c.canonical) << c.written;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/ui/UiFixture.h"
@@ -119,4 +120,24 @@ TEST_F(Layout, HigherSortOrderCanvasesAreHitFirst) {
     EXPECT_EQ(ui().hitTest({50, 50}), &top);
     EXPECT_TRUE(ui().isPointerOverUi({50, 50}));
     EXPECT_FALSE(ui().isPointerOverUi({500, 500}));
+}
+
+TEST_F(Layout, ScreenCutOutsPushTheInterfaceInsideTheSafeArea) {
+    SceneObject& corner = imageBox("Pause", {0, 0, 100, 50});
+    auto& button = corner.addComponent<Button>();
+    button.onClick.push_back(call("Ping"));
+    button.colors.fadeDuration = 0;
+    send(SafeAreaEvent{{80, 0, 80, 30}});
+    frame();
+    Canvas probe;
+    const float scale = probe.scaleFor({1120, 690});
+    expectRect(rectOf(corner), {80, 0, 100 * scale, 50 * scale});
+    tap({20, 20});
+    EXPECT_TRUE(log->calls.empty()) << "the cut-out is no longer a button";
+    tap({100, 20});
+    EXPECT_EQ(log->calls, std::vector<std::string>{"Ping"});
+
+    canvas->getComponent<Canvas>()->fitSafeArea = false;
+    frame();
+    expectRect(rectOf(corner), {0, 0, 100, 50});
 }

@@ -1,0 +1,48 @@
+// Scenario commands for what a phone's system does to the game: sending it to the background and
+// bringing it back, and reporting the margins of screen cut-outs. They take the input system's event
+// path, as the platform's own events do, and run one frame.
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scenario/ScenarioCommand.h"
+
+namespace engine {
+namespace {
+
+using Args = std::vector<std::string>;
+
+ScenarioOutcome injectPlatformEvent(ScenarioContext& c, const InputEvent& event) {
+    InputSystem* system = InputSystem::current();
+    if (!system) return ScenarioOutcome::failed("no input system is running");
+    system->inject(event);
+    c.runFrames(1);
+    return ScenarioOutcome::passed();
+}
+
+ScenarioOutcome backgroundCommand(ScenarioContext& c, const Args&) {
+    return injectPlatformEvent(c, AppBackgroundEvent{true});
+}
+ScenarioOutcome foregroundCommand(ScenarioContext& c, const Args&) {
+    return injectPlatformEvent(c, AppBackgroundEvent{false});
+}
+
+ScenarioOutcome safeAreaCommand(ScenarioContext& c, const Args& a) {
+    float margins[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        try {
+            std::size_t used = 0;
+            margins[i] = std::stof(a[i], &used);
+            if (used != a[i].size() || margins[i] < 0) throw std::invalid_argument(a[i]);
+        } catch (...) {
+            return ScenarioOutcome::malformed("\"" + a[i] + "\" is not a margin in pixels");
+        }
+    }
+    return injectPlatformEvent(c, SafeAreaEvent{{margins[0], margins[1], margins[2], margins[3]}});
+}
+
+}  // namespace
+
+LANEWAY_SCENARIO_COMMAND("app-background", "app-background", 0, 0, backgroundCommand);
+LANEWAY_SCENARIO_COMMAND("app-foreground", "app-foreground", 0, 0, foregroundCommand);
+LANEWAY_SCENARIO_COMMAND("safe-area", "safe-area LEFT TOP RIGHT BOTTOM", 4, 4, safeAreaCommand);
+
+}  // namespace engine
