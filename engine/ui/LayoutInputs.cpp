@@ -52,7 +52,9 @@ bool LayoutInputs::changedSince(const Scene& scene, Vector2 screen) const {
 template <class Visit>
 void LayoutInputs::forEachValue(Visit visit) const {
     for (const Canvas* c : canvases_)
-        for (float v : {c->referenceSize.x, c->referenceSize.y, c->matchWidthOrHeight, static_cast<float>(c->sortOrder)}) visit(v);
+        for (float v : {c->referenceSize.x, c->referenceSize.y, c->matchWidthOrHeight, static_cast<float>(c->sortOrder),
+                        static_cast<float>(c->fitReference), static_cast<float>(c->fitSafeArea)})
+            visit(v);
     for (const RectTransform* r : rects_)
         for (float v : {r->anchorMin.x, r->anchorMin.y, r->anchorMax.x, r->anchorMax.y, r->pivot.x, r->pivot.y, r->position.x,
                         r->position.y, r->size.x, r->size.y})
