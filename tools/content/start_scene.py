@@ -477,7 +477,7 @@ def promoDialog(name,parent,title):
 def variantButtons(d,prefix,op,target):
     return [button(f"{prefix}{i+1}",d,170,404,300,52,word,[call(target,"GetFileTxt",op)],TEAL,22,active=False) for i,word in enumerate(BUTTON_WORDS)]
 def promotions(canvas,coins):
-    pc=root(N("Promotions Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5,"sortOrder":20}]))
+    pc=root(N("Promotions Canvas",comps=[{"type":"Canvas","referenceSize":[1280,720],"matchWidthOrHeight":0.5,"sortOrder":20,"fitReference":True}]))
     gft=root(N("Remote Promotions"))
     # promotion GIF: a small tile at the bottom right that opens its site or its dialog
     rav=N("RavImage",pc,False,[rect(1060,440,200,120),img(WHITE,"Promotion Placeholder",radius=10,shadow=SHADOW),{"type":"Button","onClick":[call(gft,"GetFileTxt","GoToSiteLink")]}])
