@@ -73,7 +73,8 @@ std::vector<RacerResult> resultsOf(const Vel_SceneManager& manager, const LapWat
 float RacerResult::bestLap() const { return laps.empty() ? 0 : *std::min_element(laps.begin(), laps.end()); }
 
 RaceResult runRace(const RaceSetup& setup) {
-    RaceResult result{setup};
+    RaceResult result;
+    result.setup = setup;
     engine::installPreferences(nullptr);
     auto& store = engine::preferences();
     store.setInt("TedadCar", setup.cars);

@@ -7,11 +7,13 @@
 namespace engine {
 namespace {
 thread_local Engine* currentEngine = nullptr;
-thread_local std::vector<Engine*> liveEngines;
+thread_local Engine* newestLive = nullptr;
 }  // namespace
 
 Engine::Engine(std::uint64_t seed) : random_(seed), scene_(std::make_unique<Scene>(this, "")) {
-    liveEngines.push_back(this);
+    olderLive_ = newestLive;
+    if (newestLive) newestLive->newerLive_ = this;
+    newestLive = this;
     currentEngine = this;
 }
 
@@ -20,8 +22,10 @@ Engine::~Engine() {
     if (scene_) scene_->close();
     scene_.reset();
     owned_.clear();
-    std::erase(liveEngines, this);
-    currentEngine = liveEngines.empty() ? nullptr : liveEngines.back();
+    if (newerLive_) newerLive_->olderLive_ = olderLive_;
+    else newestLive = olderLive_;
+    if (olderLive_) olderLive_->newerLive_ = newerLive_;
+    currentEngine = newestLive;
 }
 
 Engine* Engine::current() { return currentEngine; }

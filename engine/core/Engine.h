@@ -86,6 +86,10 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;
     Time time_;
     Random random_;
+    // This thread's live engines, newest first: a plain list so that an engine destroyed at exit, after
+    // the thread's own storage was torn down, still unlinks itself safely.
+    Engine* olderLive_ = nullptr;
+    Engine* newerLive_ = nullptr;
     std::unique_ptr<Scene> scene_;
     SceneFactory sceneFactory_;
     std::optional<std::string> pendingLoad_;

@@ -201,7 +201,9 @@ TEST_F(WeatherTest, TheStoredChoiceSwitchesTheSceneryAndOnlyBadWeatherClouds) {
         steps(1);
         EXPECT_EQ(shown(), c.shown) << c.stored;
         EXPECT_EQ(engine::renderSettings(scene).skyMaterial.name() == "test/cloudy", c.cloudy) << c.stored;
-        if (c.cloudy) EXPECT_EQ(engine::renderSettings(scene).ambientEquatorColor, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+        if (c.cloudy) {
+            EXPECT_EQ(engine::renderSettings(scene).ambientEquatorColor, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+        }
     }
 }
 

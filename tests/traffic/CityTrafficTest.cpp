@@ -57,7 +57,9 @@ TEST_P(CityTraffic, TrafficFillsTheStreetsAroundAMovingCentreAndBehaves) {
             off = offNetwork(p) > 25 ? off + 1 : 0;
             EXPECT_LT(off, 5) << car->name() << " has left the road network at " << p.x << ", " << p.z;
         }
-        if (t > 14) EXPECT_LE(static_cast<int>(cars().size()), std::max<int>(kLimit, 0) + 10) << "at " << t << " s";
+        if (t > 14) {
+            EXPECT_LE(static_cast<int>(cars().size()), std::max<int>(kLimit, 0) + 10) << "at " << t << " s";
+        }
     }
     EXPECT_GT(cars().size(), 10u);
 }
