@@ -52,3 +52,10 @@ function(laneway_bench name)
   laneway_link_whole(${name} ${ARG_MODULES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
+
+# Files are compiled in batches (unity builds, set in the top-level CMakeLists) to cut the build time.
+# laneway_own_unit(file...): files of this folder whose file-local names repeat another file's, compiled
+# on their own.
+function(laneway_own_unit)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

@@ -75,5 +75,5 @@ std::vector<const ScenarioCommand*> scenarioCommands();
 // LANEWAY_SCENARIO_COMMAND("echo", "echo TEXT", 0, 99, [](ScenarioContext& c, const auto& args) { ... });
 // LANEWAY_SCENARIO_COMMAND("wait", "wait SECONDS", 1, 1, waitCommand, checkWait);
 #define LANEWAY_SCENARIO_COMMAND(Name, Usage, Min, Max, ...)                                            \
-    [[maybe_unused]] static const bool LANEWAY_SCENARIO_CONCAT(lanewayScenarioCommand_, __LINE__) =    \
+    [[maybe_unused]] static const bool LANEWAY_SCENARIO_CONCAT(lanewayScenarioCommand_, __COUNTER__) =    \
         ::engine::registerScenarioCommand(::engine::makeScenarioCommand(Name, Usage, Min, Max, __VA_ARGS__))
