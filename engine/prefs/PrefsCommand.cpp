@@ -1,14 +1,13 @@
 #include "engine/prefs/PrefsCommand.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Utf8.h"
+#include "engine/core/WholeFile.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -90,25 +89,20 @@ int set(const std::vector<std::string>& args, Session& session) {
 }
 
 int exportTo(const std::vector<std::string>& args, Session& session) {
-    std::ofstream file(args[1], std::ios::binary | std::ios::trunc);
-    file << preferencesToJson(session.store.keys());
-    file.close();
-    if (file) return done;
+    if (writeWholeFile(args[1], preferencesToJson(session.store.keys()))) return done;
     session.err << "laneway prefs: cannot write " << args[1] << '\n';
     return failed;
 }
 
 int importFrom(const std::vector<std::string>& args, Session& session) {
-    std::ifstream file(args[1], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
+    const std::optional<std::string> text = readWholeFile(args[1]);
+    if (!text) {
         session.err << "laneway prefs: cannot read " << args[1] << '\n';
         return failed;
     }
     std::vector<PreferenceEntry> entries;
     try {
-        entries = preferencesFromJson(text.str());
+        entries = preferencesFromJson(*text);
     } catch (const BadPreferenceFile& error) {
         session.err << "laneway prefs: " << args[1] << ": " << error.what() << "; nothing was changed\n";
         return failed;

@@ -1,12 +1,12 @@
 #include "game/race/GhostCommand.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WholeFile.h"
 #include "game/race/GhostLapJson.h"
 #include "game/race/GhostLapStore.h"
 
@@ -36,24 +36,19 @@ int list(const std::vector<std::string>&, Session& session) {
 }
 
 int exportTo(const std::vector<std::string>& args, Session& session) {
-    std::ofstream file(args[1], std::ios::binary | std::ios::trunc);
-    file << ghostLapsToJson(session.store.all());
-    file.close();
-    if (file) return done;
+    if (engine::writeWholeFile(args[1], ghostLapsToJson(session.store.all()))) return done;
     session.err << "laneway ghost: cannot write " << args[1] << '\n';
     return failed;
 }
 
 int importFrom(const std::vector<std::string>& args, Session& session) {
-    std::ifstream file(args[1], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
+    const std::optional<std::string> text = engine::readWholeFile(args[1]);
+    if (!text) {
         session.err << "laneway ghost: cannot read " << args[1] << '\n';
         return failed;
     }
     try {
-        const auto laps = ghostLapsFromJson(text.str());
+        const auto laps = ghostLapsFromJson(*text);
         if (!session.store.putAll(laps)) {
             session.err << "laneway ghost: the laps could not all be saved (see the log above)\n";
             return failed;

@@ -7,10 +7,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/prefs/SetAside.h"
 
 namespace fs = std::filesystem;
@@ -24,11 +23,9 @@ std::unique_ptr<GhostLapStore>& installed() {
 }
 
 std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) throw BadGhostLap("cannot be read");
-    return bytes.str();
+    std::optional<std::string> bytes = engine::readWholeFile(file);
+    if (!bytes) throw BadGhostLap("cannot be read");
+    return std::move(*bytes);
 }
 
 // Written whole and flushed before the rename, so the old file is only ever replaced by a complete one.
