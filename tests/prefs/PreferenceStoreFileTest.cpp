@@ -220,15 +220,21 @@ TEST_F(PreferenceStoreFile, SetAllReachesTheFileWholeOrNotAtAll) {
 // A data folder nobody may write to (a read-only medium, a locked-down account) still shows the
 // player's progress; changes stay in memory, and the log says so once.
 TEST_F(PreferenceStoreFile, AReadOnlyFolderKeepsTheStoredValuesAndChangesStayInMemory) {
-    PreferenceStore::open(file)->setInt("Currency", 77);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // The child looks as nobody, who must be able to reach the folder; the build tree may sit inside a
+    // private one, so this folder lives in the system's temporary folder.
+    const fs::path folder = fs::temp_directory_path() / ("laneway-read-only-" + std::to_string(getpid()));
+    const fs::path stored = folder / "preferences.sqlite";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    PreferenceStore::open(stored)->setInt("Currency", 77);
+    fs::permissions(stored, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const int result = runInChild([&] {
         // Permissions do not bind the superuser: look as nobody.
         if (geteuid() == 0 && setuid(65534) != 0) return 10;
         LogCapture log;
-        auto store = PreferenceStore::open(file);
+        auto store = PreferenceStore::open(stored);
         if (store->getInt("Currency") != 77) return 1;
         if (store->isPersistent()) return 2;
         store->setInt("Currency", 5);
@@ -236,9 +242,10 @@ TEST_F(PreferenceStoreFile, AReadOnlyFolderKeepsTheStoredValuesAndChangesStayInM
         if (occurrences(log.text(), "error:") != 1 || !log.contains("read-only")) return 4;
         return 0;
     });
-    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(PreferenceStore::open(file)->getInt("Currency"), 77);
+    EXPECT_EQ(PreferenceStore::open(stored)->getInt("Currency"), 77);
+    fs::remove_all(folder);
 }
 
 }  // namespace
