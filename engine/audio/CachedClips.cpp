@@ -24,7 +24,6 @@ CachedClips::CachedClips() {
     // The catalogue is made first, so it outlives this and the worker never reads a destroyed one.
     (void)synthesisedClipNames();
     if (auto directory = ClipCache::defaultDirectory()) cache_.emplace(*directory);
-    worker_ = std::thread([this] { work(); });
 }
 
 CachedClips::~CachedClips() {
@@ -33,16 +32,23 @@ CachedClips::~CachedClips() {
         stopping_ = true;
     }
     changed_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
+}
+
+// The worker lives only while clips wait: one still ending at the process exit would race the leak
+// checker's stop-the-world in the sanitiser builds.
+void CachedClips::queue(std::shared_ptr<AudioClip> planned) {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(planned));
+    if (working_) return;
+    if (worker_.joinable()) worker_.join();
+    working_ = true;
+    worker_ = std::thread([this] { work(); });
 }
 
 std::shared_ptr<AudioClip> CachedClips::load(const std::string& name) {
     if (std::shared_ptr<AudioClip> planned = plannedClip(name)) {
-        {
-            std::lock_guard lock(mutex_);
-            waiting_.push_back(planned);
-        }
-        changed_.notify_all();
+        queue(planned);
         return planned;
     }
     std::shared_ptr<AudioClip> clip = readOrSynthesise(name, false);
@@ -71,9 +77,7 @@ std::shared_ptr<AudioClip> CachedClips::readOrSynthesise(const std::string& name
 
 void CachedClips::work() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (stopping_) return;
+    while (!stopping_ && !waiting_.empty()) {
         std::shared_ptr<AudioClip> clip = waiting_.front();
         waiting_.pop_front();
         busy_ = true;
@@ -83,8 +87,9 @@ void CachedClips::work() {
             log::error("audio clip \"" + clip->name() + "\" came out in another shape than planned; it stays silent");
         lock.lock();
         busy_ = false;
-        changed_.notify_all();
     }
+    working_ = false;
+    changed_.notify_all();
 }
 
 void CachedClips::useDirectory(std::optional<std::filesystem::path> directory) {

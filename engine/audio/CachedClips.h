@@ -32,6 +32,7 @@ public:
 private:
     CachedClips();
     std::shared_ptr<AudioClip> readOrSynthesise(const std::string& name, bool streamed);
+    void queue(std::shared_ptr<AudioClip> planned);
     void work();
 
     mutable std::mutex mutex_;
@@ -39,6 +40,7 @@ private:
     std::optional<ClipCache> cache_;
     std::deque<std::shared_ptr<AudioClip>> waiting_;
     bool busy_ = false;
+    bool working_ = false;
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -74,7 +74,6 @@ WebWorker& WebWorker::shared() {
 WebWorker::WebWorker() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    thread_ = std::thread([this] { run(); });
 }
 
 WebWorker::~WebWorker() {
@@ -83,15 +82,23 @@ WebWorker::~WebWorker() {
         stopping_ = true;
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
     curl_global_cleanup();
 }
 
+// The thread lives only while requests run: one still ending at the process exit would race the leak
+// checker's stop-the-world in the sanitiser builds.
 void WebWorker::submit(std::shared_ptr<WebRequest> request) {
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(request));
+        if (!working_) {
+            if (thread_.joinable()) thread_.join();
+            working_ = true;
+            thread_ = std::thread([this] { run(); });
+            return;
+        }
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
@@ -111,6 +118,10 @@ void WebWorker::run() {
             std::lock_guard lock(mutex_);
             if (stopping_) break;
             arrived.swap(incoming_);
+            if (arrived.empty() && running.empty()) {
+                working_ = false;
+                return;
+            }
         }
         for (auto& request : arrived) {
             auto transfer = std::make_unique<Transfer>();

@@ -1,6 +1,6 @@
 #pragma once
 // The thread that runs every web request through libcurl's multi interface, so no frame ever waits
-// for the network. Started with the first request and stopped when the process ends.
+// for the network. Runs while requests are in flight.
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -27,6 +27,7 @@ private:
     std::mutex mutex_;
     std::vector<std::shared_ptr<WebRequest>> incoming_;
     bool stopping_ = false;
+    bool working_ = false;
     void* multi_ = nullptr;
     std::thread thread_;
 };
