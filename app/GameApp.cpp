@@ -66,15 +66,6 @@ int runWindowed(engine::Engine& engine, const CommandLine& line) {
     return 0;
 }
 
-// Fonts packed with the content win over the system's (a phone has no DejaVu of its own).
-void useShippedFonts(const std::filesystem::path& assetDir) {
-    const auto regular = assetDir / "fonts" / "DejaVuSans.ttf";
-    const auto bold = assetDir / "fonts" / "DejaVuSans-Bold.ttf";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(regular, error) && std::filesystem::is_regular_file(bold, error))
-        engine::Fonts::setFiles(regular, bold);
-}
-
 int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
     if (line.subcommand[0] == "prefs") {
         std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
@@ -100,8 +91,8 @@ int runGame(const CommandLine& line) {
     engine::Engine engine(line.seed);
     engine::AssetCatalog catalog(line.assetDir);
     catalog.install(engine);
-    engine::UiPicture::installLoader(line.assetDir);
-    useShippedFonts(line.assetDir);
+    engine::UiPicture::installLoader();
+    engine::Fonts::useContentFaces(catalog.files());
     engine::InputSystem input(engine);
     engine::BackgroundPause backgroundPause(engine);
     engine::UiSystem ui(engine, input);

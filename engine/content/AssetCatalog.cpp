@@ -10,6 +10,9 @@
 
 namespace engine {
 namespace {
+constexpr const char* kLayerFile = "layers.json";
+constexpr const char* kAliasFile = "scene-aliases.json";
+
 AssetCatalog*& installedCatalog() {
     static AssetCatalog* catalog = nullptr;
     return catalog;
@@ -54,11 +57,13 @@ AssetCatalog* assetCatalog() { return installedCatalog(); }
 
 std::uint64_t assetCatalogInstalls() { return installCount(); }
 
-AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
-    indexFolder(root_ / "scenes", scenes_);
-    indexFolder(root_ / "templates", templates_);
+AssetCatalog::AssetCatalog(std::filesystem::path root) : AssetCatalog(std::make_unique<FolderAssetFiles>(std::move(root))) {}
+
+AssetCatalog::AssetCatalog(std::unique_ptr<AssetFiles> files) : files_(std::move(files)) {
+    indexFolder("scenes", scenes_);
+    indexFolder("templates", templates_);
     try {
-        readingContent((root_ / "scene-aliases.json").string(), [this] { loadSceneAliases(); });
+        readingContent(files_->describe(kAliasFile), [this] { loadSceneAliases(); });
     } catch (const ContentError& e) {
         log::error(e.what());
     }
@@ -70,17 +75,14 @@ AssetCatalog::~AssetCatalog() {
     resources().clearLoader<ObjectTemplate>();
 }
 
-void AssetCatalog::indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (error) break;
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string name = it->path().stem().string();
-        if (auto [existing, added] = index.emplace(name, it->path()); !added)
-            log::warning("two content files are named \"" + name + "\": " + existing->second.string() + " and " +
-                         it->path().string() + "; using the first");
+void AssetCatalog::indexFolder(const std::string& folder, std::map<std::string, std::string>& index) {
+    for (const std::string& asset : files_->list(folder)) {
+        const std::filesystem::path file(asset);
+        if (file.extension() != ".json") continue;
+        std::string name = file.stem().string();
+        if (auto [existing, added] = index.emplace(name, asset); !added)
+            log::warning("two content files are named \"" + name + "\": " + files_->describe(existing->second) + " and " +
+                         files_->describe(asset) + "; using the first");
     }
 }
 
@@ -101,25 +103,25 @@ const std::string& AssetCatalog::resolveSceneName(const std::string& name) const
     return alias == sceneAliases_.end() ? name : alias->second;
 }
 
-std::optional<std::filesystem::path> AssetCatalog::scenePath(const std::string& name) const {
+std::optional<std::string> AssetCatalog::scenePath(const std::string& name) const {
     auto it = scenes_.find(resolveSceneName(name));
     if (it == scenes_.end()) return std::nullopt;
     return it->second;
 }
 
-std::optional<std::filesystem::path> AssetCatalog::templatePath(const std::string& name) const {
+std::optional<std::string> AssetCatalog::templatePath(const std::string& name) const {
     auto it = templates_.find(name);
     if (it == templates_.end()) return std::nullopt;
     return it->second;
 }
 
 void AssetCatalog::loadLayers() {
-    std::filesystem::path file = root_ / "layers.json";
-    if (!std::filesystem::exists(file)) return;
-    Json document = readJsonFile(file);
-    requireKeys(document, file.string(), {"layers", "collisions"});
+    if (!files_->exists(kLayerFile)) return;
+    Json document = readJsonAsset(*files_, kLayerFile);
+    const std::string file = files_->describe(kLayerFile);
+    requireKeys(document, file, {"layers", "collisions"});
     const Json layers = document.value("layers", Json::object());
-    if (!layers.is_object()) throw ContentError(file.string() + ": \"layers\" must map layer numbers to names");
+    if (!layers.is_object()) throw ContentError(file + ": \"layers\" must map layer numbers to names");
     for (const auto& [index, name] : layers.items()) {
         int layer = -1;
         try {
@@ -127,24 +129,24 @@ void AssetCatalog::loadLayers() {
         } catch (...) {
         }
         if (layer < 0 || layer >= kLayerCount || !name.is_string())
-            throw ContentError(file.string() + ": layer \"" + index + "\" must be 0..31 with a name");
+            throw ContentError(file + ": layer \"" + index + "\" must be 0..31 with a name");
         setLayerName(layer, name.get<std::string>());
     }
-    if (document.contains("collisions")) ignoredCollisions_ = readIgnoredCollisions(document["collisions"], file.string());
+    if (document.contains("collisions")) ignoredCollisions_ = readIgnoredCollisions(document["collisions"], file);
 }
 
 void AssetCatalog::loadSceneAliases() {
-    std::filesystem::path file = root_ / "scene-aliases.json";
-    if (!std::filesystem::exists(file)) return;
-    Json document = readJsonFile(file);
-    requireKeys(document, file.string(), {"aliases"});
+    if (!files_->exists(kAliasFile)) return;
+    Json document = readJsonAsset(*files_, kAliasFile);
+    const std::string file = files_->describe(kAliasFile);
+    requireKeys(document, file, {"aliases"});
     std::map<std::string, std::string> aliases;
     const Json entries = document.value("aliases", Json::object());
-    if (!entries.is_object()) throw ContentError(file.string() + ": \"aliases\" must map names to scenes");
+    if (!entries.is_object()) throw ContentError(file + ": \"aliases\" must map names to scenes");
     for (const auto& [alias, target] : entries.items()) {
         if (!target.is_string() || !scenes_.count(target.get<std::string>()))
-            throw ContentError(file.string() + ": alias \"" + alias + "\" must name a scene of the build");
-        if (scenes_.count(alias)) throw ContentError(file.string() + ": \"" + alias + "\" is a scene, not an alias");
+            throw ContentError(file + ": alias \"" + alias + "\" must name a scene of the build");
+        if (scenes_.count(alias)) throw ContentError(file + ": \"" + alias + "\" is a scene, not an alias");
         aliases[alias] = target.get<std::string>();
     }
     sceneAliases_ = std::move(aliases);
@@ -154,7 +156,7 @@ void AssetCatalog::install(Engine& engine) {
     installedCatalog() = this;
     ++installCount();
     try {
-        readingContent((root_ / "layers.json").string(), [this] { loadLayers(); });
+        readingContent(files_->describe(kLayerFile), [this] { loadLayers(); });
     } catch (const ContentError& e) {
         log::error(e.what());
     }
@@ -180,26 +182,27 @@ void AssetCatalog::install(Engine& engine) {
 std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplate(const std::string& name) const {
     const auto path = templatePath(name);
     if (!path) throw ContentError("no template file named \"" + name + "\"");
-    return readingContent(path->string(), [&] { return buildTemplateFile(name, *path); });
+    return readingContent(files_->describe(*path), [&] { return buildTemplateFile(name, *path); });
 }
 
 std::shared_ptr<ObjectTemplate> AssetCatalog::buildTemplateFile(const std::string& name,
-                                                                const std::filesystem::path& file) const {
+                                                                const std::string& asset) const {
+    const std::string file = files_->describe(asset);
     if (std::find(templatesLoading_.begin(), templatesLoading_.end(), name) != templatesLoading_.end())
-        throw ContentError(file.string() + ": the template contains itself");
+        throw ContentError(file + ": the template contains itself");
     templatesLoading_.push_back(name);
     struct Done {
         std::vector<std::string>& loading;
         ~Done() { loading.pop_back(); }
     } done{templatesLoading_};
 
-    Json document = readJsonFile(file);
-    requireKeys(document, file.string(), {"template", "object"});
-    if (documentText(document, "template", file.string()) != name)
-        throw ContentError(file.string() + ": \"template\" must be \"" + name + "\" like the file name");
-    if (!document.contains("object")) throw ContentError(file.string() + ": missing \"object\"");
+    Json document = readJsonAsset(*files_, asset);
+    requireKeys(document, file, {"template", "object"});
+    if (documentText(document, "template", file) != name)
+        throw ContentError(file + ": \"template\" must be \"" + name + "\" like the file name");
+    if (!document.contains("object")) throw ContentError(file + ": missing \"object\"");
     auto prototypes = std::make_unique<Scene>(nullptr, "template " + name);
-    DocumentBuilder builder(*prototypes, file.string());
+    DocumentBuilder builder(*prototypes, file);
     SceneObject& root = builder.buildObject(document["object"]);
     builder.resolveReferences();
     return std::make_shared<ObjectTemplate>(name, std::move(prototypes), root);
@@ -210,35 +213,36 @@ std::unique_ptr<Scene> AssetCatalog::buildScene(Engine& engine, const std::strin
     const std::string& name = resolveSceneName(requested);
     const auto path = scenePath(name);
     if (!path) throw ContentError("there is no scene named \"" + name + "\"");
-    return readingContent(path->string(), [&] { return buildSceneFile(engine, name, *path); });
+    return readingContent(files_->describe(*path), [&] { return buildSceneFile(engine, name, *path); });
 }
 
 std::unique_ptr<Scene> AssetCatalog::buildSceneFile(Engine& engine, const std::string& name,
-                                                    const std::filesystem::path& file) const {
-    Json document = readJsonFile(file);
-    requireKeys(document, file.string(), {"scene", "generators", "objects"});
-    if (documentText(document, "scene", file.string()) != name)
-        throw ContentError(file.string() + ": \"scene\" must be \"" + name + "\" like the file name");
+                                                    const std::string& asset) const {
+    const std::string file = files_->describe(asset);
+    Json document = readJsonAsset(*files_, asset);
+    requireKeys(document, file, {"scene", "generators", "objects"});
+    if (documentText(document, "scene", file) != name)
+        throw ContentError(file + ": \"scene\" must be \"" + name + "\" like the file name");
 
     auto scene = std::make_unique<Scene>(&engine, name);
     scene->setDormant();
-    DocumentBuilder builder(*scene, file.string());
+    DocumentBuilder builder(*scene, file);
     const Json& objects = document.value("objects", Json::array());
-    if (!objects.is_array()) throw ContentError(file.string() + ": \"objects\" must be a list");
+    if (!objects.is_array()) throw ContentError(file + ": \"objects\" must be a list");
     for (const auto& object : objects) builder.buildObject(object);
     const Json generators = document.value("generators", Json::array());
-    if (!generators.is_array()) throw ContentError(file.string() + ": \"generators\" must be a list");
+    if (!generators.is_array()) throw ContentError(file + ": \"generators\" must be a list");
     for (const auto& g : generators) {
         if (!g.is_object() || !g.contains("name") || !g["name"].is_string())
-            throw ContentError(file.string() + ": every generator needs a \"name\"");
+            throw ContentError(file + ": every generator needs a \"name\"");
         const std::string generatorName = g["name"].get<std::string>();
         const Generator* generator = findGenerator(generatorName);
-        if (!generator) throw ContentError(file.string() + ": unknown generator \"" + generatorName + "\"");
+        if (!generator) throw ContentError(file + ": unknown generator \"" + generatorName + "\"");
         const Json arguments = g.value("arguments", Json::object());
         if (!arguments.is_object())
-            throw ContentError(file.string() + ": generator \"" + generatorName + "\": \"arguments\" must be an object");
-        GeneratorContext context{*scene, builder, arguments, file.string()};
-        readingContent(file.string() + ": generator \"" + generatorName + "\"", [&] { (*generator)(context); });
+            throw ContentError(file + ": generator \"" + generatorName + "\": \"arguments\" must be an object");
+        GeneratorContext context{*scene, builder, arguments, file};
+        readingContent(file + ": generator \"" + generatorName + "\"", [&] { (*generator)(context); });
     }
     builder.resolveReferences();
     return scene;

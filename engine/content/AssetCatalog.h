@@ -1,5 +1,5 @@
 #pragma once
-// Finds the content under the asset folder and makes it loadable by name:
+// Finds the content among the asset files and makes it loadable by name:
 //   scenes/<Name>.json     {"scene": "<Name>", "generators": [{"name": ..., "arguments": {...}}], "objects": [...]}
 //   templates/**/<Name>.json  {"template": "<Name>", "object": {...}}
 //   layers.json            {"layers": {"8": "Vehicle", ...},
@@ -18,27 +18,31 @@
 #include <vector>
 
 #include "engine/content/ObjectTemplate.h"
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
 class AssetCatalog {
 public:
+    // The content of a folder.
     explicit AssetCatalog(std::filesystem::path root);
+    explicit AssetCatalog(std::unique_ptr<AssetFiles> files);
     // An installed catalog uninstalls its template loader and itself (the engine's scene source is the
     // engine's to drop: an engine outlives the catalog it was given).
     ~AssetCatalog();
     AssetCatalog(const AssetCatalog&) = delete;
     AssetCatalog& operator=(const AssetCatalog&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    // Where every other reader of the content (materials, data, pictures, fonts) reads it from.
+    const AssetFiles& files() const { return *files_; }
     std::vector<std::string> sceneNames() const;
     std::vector<std::string> templateNames() const;
-    // A scene's file, by its name or by an alias of it.
-    std::optional<std::filesystem::path> scenePath(const std::string& name) const;
+    // A scene's asset name, by its name or by an alias of it.
+    std::optional<std::string> scenePath(const std::string& name) const;
     // The scene an alias stands for; the name itself when it is no alias.
     const std::string& resolveSceneName(const std::string& name) const;
-    std::optional<std::filesystem::path> templatePath(const std::string& name) const;
+    std::optional<std::string> templatePath(const std::string& name) const;
 
     // The layer pairs that never collide, as read from layers.json at install.
     const std::vector<std::pair<int, int>>& ignoredCollisions() const { return ignoredCollisions_; }
@@ -52,15 +56,15 @@ public:
     std::shared_ptr<ObjectTemplate> buildTemplate(const std::string& name) const;
 
 private:
-    void indexFolder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index);
-    std::unique_ptr<Scene> buildSceneFile(Engine& engine, const std::string& name, const std::filesystem::path& file) const;
-    std::shared_ptr<ObjectTemplate> buildTemplateFile(const std::string& name, const std::filesystem::path& file) const;
+    void indexFolder(const std::string& folder, std::map<std::string, std::string>& index);
+    std::unique_ptr<Scene> buildSceneFile(Engine& engine, const std::string& name, const std::string& asset) const;
+    std::shared_ptr<ObjectTemplate> buildTemplateFile(const std::string& name, const std::string& asset) const;
     void loadLayers();
     void loadSceneAliases();
 
-    std::filesystem::path root_;
-    std::map<std::string, std::filesystem::path> scenes_;
-    std::map<std::string, std::filesystem::path> templates_;
+    std::unique_ptr<AssetFiles> files_;
+    std::map<std::string, std::string> scenes_;
+    std::map<std::string, std::string> templates_;
     std::map<std::string, std::string> sceneAliases_;
     mutable std::vector<std::string> templatesLoading_;
     std::vector<std::pair<int, int>> ignoredCollisions_;

@@ -1,26 +1,33 @@
 #include "engine/content/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
 Json readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = readWholeFile(file);
+    if (!text) throw ContentError(file.string() + ": cannot be read");
+    return parseJson(*text, file.string());
+}
+
+Json readJsonAsset(const AssetFiles& files, const std::string& name) {
+    const std::optional<std::string> text = files.read(name);
+    if (!text) throw ContentError(files.describe(name) + ": cannot be read");
+    return parseJson(*text, files.describe(name));
+}
+
+Json parseJson(const std::string& text, const std::string& source) {
     // Refused while parsing, before a deep tree is built: the readers walk documents recursively.
     const auto depthLimit = [&](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxJsonDepth)
-            throw ContentError(file.string() + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+            throw ContentError(source + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return true;
     };
     try {
-        return Json::parse(text.str(), depthLimit);
+        return Json::parse(text, depthLimit);
     } catch (const Json::exception& e) {
         // Syntax faults, and numbers beyond the range of a double (out_of_range).
-        throw ContentError(file.string() + ": not valid JSON (" + e.what() + ")");
+        throw ContentError(source + ": not valid JSON (" + e.what() + ")");
     }
 }
 

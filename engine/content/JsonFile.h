@@ -1,7 +1,10 @@
 #pragma once
-// Reading JSON documents from disk with errors that name the file and the place of a syntax fault.
+// Reading JSON documents from disk or from the content with errors that name the file and the place
+// of a syntax fault.
 #include <filesystem>
+#include <string>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/FieldCodec.h"
 
 namespace engine {
@@ -12,6 +15,10 @@ constexpr int kMaxJsonDepth = 100;
 // Throws ContentError when the file is missing, is not valid JSON (numbers beyond a double's range
 // included) or is nested deeper than kMaxJsonDepth.
 Json readJsonFile(const std::filesystem::path& file);
+// The same for a file of the content, by its asset name.
+Json readJsonAsset(const AssetFiles& files, const std::string& name);
+// The same for a document already in memory; source names it in errors.
+Json parseJson(const std::string& text, const std::string& source);
 
 // Reads a registered data struct from a JSON object, checking every field.
 template <class T>

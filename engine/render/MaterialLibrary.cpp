@@ -1,5 +1,6 @@
 #include "engine/render/MaterialLibrary.h"
 
+#include <cstdint>
 #include <map>
 
 #include "engine/content/AssetCatalog.h"
@@ -27,9 +28,10 @@ LANEWAY_STRUCT(Material) {
 namespace {
 
 struct Library {
-    std::optional<std::filesystem::path> folder;
-    std::optional<std::filesystem::path> indexedFolder;
-    std::map<std::string, std::filesystem::path> index;
+    std::unique_ptr<FolderAssetFiles> folder;  // set for tests; otherwise the catalog's "materials"
+    const AssetFiles* indexedFiles = nullptr;
+    std::uint64_t indexedInstall = 0;
+    std::map<std::string, std::string> index;
 };
 
 Library& library() {
@@ -37,25 +39,42 @@ Library& library() {
     return instance;
 }
 
-std::optional<std::filesystem::path> currentFolder() {
-    if (library().folder) return library().folder;
-    if (AssetCatalog* catalog = assetCatalog()) return catalog->root() / "materials";
-    return std::nullopt;
+struct Source {
+    const AssetFiles* files;
+    std::string folder;
+};
+
+Source currentSource() {
+    if (library().folder) return {library().folder.get(), ""};
+    if (AssetCatalog* catalog = assetCatalog()) return {&catalog->files(), "materials"};
+    return {nullptr, ""};
 }
 
-// Names are looked up in an index of the folder, never joined into a path.
-const std::map<std::string, std::filesystem::path>& fileIndex() {
+// Names are looked up in an index of the folder, never joined into a name.
+const std::map<std::string, std::string>& fileIndex() {
     Library& lib = library();
-    const auto folder = currentFolder();
-    if (folder == lib.indexedFolder) return lib.index;
-    lib.indexedFolder = folder;
+    const Source source = currentSource();
+    if (source.files == lib.indexedFiles && assetCatalogInstalls() == lib.indexedInstall) return lib.index;
+    lib.indexedFiles = source.files;
+    lib.indexedInstall = assetCatalogInstalls();
     lib.index.clear();
-    std::error_code error;
-    if (!folder || !std::filesystem::is_directory(*folder, error)) return lib.index;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(*folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            lib.index.emplace(entry.path().stem().string(), entry.path());
+    if (!source.files) return lib.index;
+    for (const std::string& asset : source.files->list(source.folder)) {
+        const std::filesystem::path file(asset);
+        if (file.extension() == ".json") lib.index.emplace(file.stem().string(), asset);
+    }
     return lib.index;
+}
+
+std::shared_ptr<Material> readMaterial(Json document, const std::string& source) {
+    ReadContext context;
+    context.file = source;
+    if (!document.is_object() || !document.contains("material") || !document["material"].is_string())
+        context.fail("expected {\"material\": \"<name>\", ...}");
+    auto material = std::make_shared<Material>(document["material"].get<std::string>());
+    document.erase("material");
+    readStruct(registeredStruct(typeid(Material)), material.get(), document, context);
+    return material;
 }
 
 std::shared_ptr<Material> standIn(const std::string& name) {
@@ -67,15 +86,17 @@ std::shared_ptr<Material> standIn(const std::string& name) {
 
 std::shared_ptr<Material> loadNamedMaterial(const std::string& name) {
     const auto& index = fileIndex();
+    const Source source = currentSource();
     auto it = index.find(name);
     if (it == index.end()) {
         log::error("material \"" + name + "\" not found in " +
-                   (currentFolder() ? currentFolder()->string() : std::string("(no asset folder)")));
+                   (source.files ? source.files->describe(source.folder) : std::string("(no asset folder)")));
         return standIn(name);
     }
     try {
-        auto material = readMaterialFile(it->second);
-        if (material->name() != name) throw ContentError(it->second.string() + ": names \"" + material->name() + "\"");
+        const std::string file = source.files->describe(it->second);
+        auto material = readMaterial(readJsonAsset(*source.files, it->second), file);
+        if (material->name() != name) throw ContentError(file + ": names \"" + material->name() + "\"");
         return material;
     } catch (const std::exception& e) {
         log::error(std::string("material \"") + name + "\" cannot be loaded: " + e.what());
@@ -91,20 +112,14 @@ std::shared_ptr<Material> loadNamedMaterial(const std::string& name) {
 }  // namespace
 
 void setMaterialFolder(std::optional<std::filesystem::path> folder) {
-    library().folder = std::move(folder);
-    library().indexedFolder.reset();
+    library().folder = folder ? std::make_unique<FolderAssetFiles>(std::move(*folder)) : nullptr;
+    library().indexedFiles = nullptr;
+    library().indexedInstall = 0;
+    library().index.clear();
 }
 
 std::shared_ptr<Material> readMaterialFile(const std::filesystem::path& file) {
-    Json document = readJsonFile(file);
-    ReadContext context;
-    context.file = file.string();
-    if (!document.is_object() || !document.contains("material") || !document["material"].is_string())
-        context.fail("expected {\"material\": \"<name>\", ...}");
-    auto material = std::make_shared<Material>(document["material"].get<std::string>());
-    document.erase("material");
-    readStruct(registeredStruct(typeid(Material)), material.get(), document, context);
-    return material;
+    return readMaterial(readJsonFile(file), file.string());
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Where material files are looked for; by default the asset catalog's "materials" folder.
+// A folder material files are looked for in instead of the asset catalog's "materials" (nothing: the catalog's).
 void setMaterialFolder(std::optional<std::filesystem::path> folder);
 // Reads one material file. Throws ContentError naming the file and the field.
 std::shared_ptr<Material> readMaterialFile(const std::filesystem::path& file);

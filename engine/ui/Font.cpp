@@ -1,20 +1,22 @@
 #include "engine/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/ContentError.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
 std::shared_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot open the font");
+    const std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes) throw ContentError(file.string() + ": cannot open the font");
+    return fromBytes(*bytes, file.string());
+}
+
+std::shared_ptr<Font> Font::fromBytes(const std::string& bytes, const std::string& source) {
     std::shared_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
-    if (font->data_.size() < 12 || offset < 0 || !stbtt_InitFont(&font->info_, font->data_.data(), offset))
-        throw ContentError(file.string() + ": not a TrueType font");
+    font->data_.assign(bytes.begin(), bytes.end());
+    const int offset = font->data_.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&font->info_, font->data_.data(), offset))
+        throw ContentError(source + ": not a TrueType font");
     stbtt_GetFontVMetrics(&font->info_, &font->ascent_, &font->descent_, &font->lineGap_);
     return font;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <stb_truetype.h>
@@ -22,6 +23,8 @@ class Font {
 public:
     // Throws ContentError when the file is missing or is not a font.
     static std::shared_ptr<Font> load(const std::filesystem::path& file);
+    // A font from bytes already read; throws ContentError naming source when they are not a font.
+    static std::shared_ptr<Font> fromBytes(const std::string& bytes, const std::string& source);
 
     float ascent(float pixelSize) const { return static_cast<float>(ascent_) * scale(pixelSize); }
     float descent(float pixelSize) const { return static_cast<float>(descent_) * scale(pixelSize); }

@@ -2,9 +2,7 @@
 
 #include <stb_image.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/content/AssetCatalog.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
@@ -27,17 +25,15 @@ std::shared_ptr<UiPicture> UiPicture::decode(const std::vector<std::uint8_t>& by
     return std::make_shared<UiPicture>(w, h, std::move(rgba));
 }
 
-std::shared_ptr<UiPicture> UiPicture::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot open the picture");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes, file.string());
-}
-
-void UiPicture::installLoader(const std::filesystem::path& assetRoot) {
-    resources().setLoader<UiPicture>([folder = assetRoot / "pictures"](const std::string& name) -> std::shared_ptr<UiPicture> {
+void UiPicture::installLoader() {
+    resources().setLoader<UiPicture>([](const std::string& name) -> std::shared_ptr<UiPicture> {
+        const AssetCatalog* catalog = assetCatalog();
+        if (!catalog) return nullptr;
+        const std::string asset = "pictures/" + name + ".png";
         try {
-            return load(folder / (name + ".png"));
+            const std::optional<std::string> bytes = catalog->files().read(asset);
+            if (!bytes) throw ContentError(catalog->files().describe(asset) + ": cannot open the picture");
+            return decode(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), catalog->files().describe(asset));
         } catch (const ContentError& e) {
             log::error(e.what());
             return nullptr;

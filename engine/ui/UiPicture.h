@@ -3,7 +3,6 @@
 // pixels by code (downloaded pictures, animation frames, which replace the pixels in place).
 // Authored image widgets name pictures of assets/pictures/<Name>.png through the resource store.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +17,9 @@ public:
 
     // Throws ContentError naming the source when the bytes are not a picture.
     static std::shared_ptr<UiPicture> decode(const std::vector<std::uint8_t>& bytes, const std::string& source);
-    static std::shared_ptr<UiPicture> load(const std::filesystem::path& file);
-    // Makes authored picture names loadable from <assetRoot>/pictures; failures are logged.
-    static void installLoader(const std::filesystem::path& assetRoot);
+    // Makes authored picture names loadable from pictures/<Name>.png of the installed catalog's asset
+    // files; failures are logged.
+    static void installLoader();
 
     void replacePixels(int width, int height, std::vector<std::uint8_t> rgba);
 

@@ -5,10 +5,12 @@
 
 namespace designdata {
 
-std::filesystem::path fileOf(std::string_view typeName) {
-    const engine::AssetCatalog* catalog = engine::assetCatalog();
-    const std::filesystem::path root = catalog ? catalog->root() : std::filesystem::path(LANEWAY_ASSET_DIR);
-    return root / "data" / (std::string(typeName) + ".json");
+std::string fileOf(std::string_view typeName) { return "data/" + std::string(typeName) + ".json"; }
+
+const engine::AssetFiles& assetFiles() {
+    if (const engine::AssetCatalog* catalog = engine::assetCatalog()) return catalog->files();
+    static const engine::FolderAssetFiles shipped{LANEWAY_ASSET_DIR};
+    return shipped;
 }
 
 DesignDataStore& store() {

@@ -1,6 +1,6 @@
 #pragma once
-// Loading of the design-data assets: one JSON file per type, <assets>/data/<TypeName>.json, read
-// with the field registry. A loaded asset lives in the engine's design-data store for the rest of
+// Loading of the design-data assets: one JSON file per type, data/<TypeName>.json of the asset files,
+// read with the field registry. A loaded asset lives in the engine's design-data store for the rest of
 // that engine's run and is shared by everyone who asks in it; changes are never written back, and
 // another engine (another run, a test) starts from the files again.
 #include <cstddef>
@@ -16,7 +16,10 @@
 
 namespace designdata {
 
-std::filesystem::path fileOf(std::string_view typeName);
+// The asset name of a type's file.
+std::string fileOf(std::string_view typeName);
+// The asset files design data is read from: the installed catalog's, or else the shipped folder's.
+const engine::AssetFiles& assetFiles();
 const engine::TypeInfo& typeOf(std::type_index type);
 // Authored data must be complete: a forgotten field is an error, not a silent default.
 void requireEveryField(const engine::TypeInfo& type, const engine::Json& document, const engine::ReadContext& context);
@@ -24,20 +27,25 @@ void requireEveryField(const engine::TypeInfo& type, const engine::Json& documen
 void requireEntries(const engine::ReadContext& context, std::string_view list, std::size_t entries, int needed,
                     std::string_view countField);
 
-// Reads and checks one asset file. Throws engine::ContentError naming the file and the field.
+// Checks one document read from source. Throws engine::ContentError naming the source and the field.
 template <class T>
-std::shared_ptr<T> read(const std::filesystem::path& file) {
-    return engine::readingContent(file.string(), [&] {
+std::shared_ptr<T> parse(const engine::Json& document, const std::string& source) {
+    return engine::readingContent(source, [&] {
         const engine::TypeInfo& type = typeOf(typeid(T));
-        const engine::Json document = engine::readJsonFile(file);
         engine::ReadContext context;
-        context.file = file.string();
+        context.file = source;
         requireEveryField(type, document, context);
         auto asset = std::make_shared<T>();
         engine::readStruct(type, asset.get(), document, context);
         if constexpr (requires { asset->validate(context); }) asset->validate(context);
         return asset;
     });
+}
+
+// Reads and checks one file (tools and tests with files of their own).
+template <class T>
+std::shared_ptr<T> read(const std::filesystem::path& file) {
+    return parse<T>(engine::readJsonFile(file), file.string());
 }
 
 // The design data one engine has loaded, by type.
@@ -74,7 +82,8 @@ std::shared_ptr<T> get() {
     if (auto asset = loaded.find<T>()) return asset;
     const std::string& name = typeOf(typeid(T)).name;
     try {
-        auto asset = read<T>(fileOf(name));
+        const engine::AssetFiles& files = assetFiles();
+        auto asset = parse<T>(engine::readJsonAsset(files, fileOf(name)), files.describe(fileOf(name)));
         loaded.provide(asset);
         return asset;
     } catch (const engine::ContentError& error) {

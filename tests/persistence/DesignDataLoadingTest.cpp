@@ -35,7 +35,7 @@ class DesignDataRejects : public ::testing::TestWithParam<BrokenAsset> {};
 
 TEST_P(DesignDataRejects, NamingFileAndField) {
     const BrokenAsset& c = GetParam();
-    Json document = engine::readJsonFile(designdata::fileOf(c.asset));
+    Json document = engine::readJsonAsset(designdata::assetFiles(), designdata::fileOf(c.asset));
     c.damage(document);
     const auto file = laneway::testing::scratchDirectory() / (std::string(c.asset) + ".json");
     std::ofstream(file) << document.dump(2);
@@ -97,8 +97,7 @@ TEST(DesignDataLoading, ABrokenJsonFileIsNamed) {
 // A number beyond the range of a double is reported by the JSON library in its own way: still a
 // content error naming the file, never an abort.
 TEST(DesignDataLoading, ANumberBeyondRangeIsAContentError) {
-    std::ifstream in(designdata::fileOf("RaceData"));
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text = designdata::assetFiles().read(designdata::fileOf("RaceData")).value();
     const std::string count = "\"numberOfRaces\": 3";
     ASSERT_NE(text.find(count), std::string::npos);
     text.replace(text.find(count), count.size(), "\"numberOfRaces\": 1e400");
