@@ -20,12 +20,19 @@ void printUsage() {
                  "       laneway race [--track Race1] [--cars 5] [--laps 3] [--difficulty 2] [--seed N] [--car K] [--json]\n"
                  "                    [--races M [--jobs J]]\n"
                  "       laneway ghost list | export FILE | import FILE | clear\n"
-                 "options: --assets DIR (content folder), --gles (draw on OpenGL ES 3.0), --help\n";
+                 "options: --assets DIR (content folder), --sdl-assets (read it through SDL with its asset-index.txt),\n"
+                 "         --gles (draw on OpenGL ES 3.0), --help\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
     CommandLine line;
+#ifdef __ANDROID__
+    // The package's assets, which only SDL's streams can read.
+    line.assetDir = "assets";
+    line.sdlAssets = true;
+#else
     line.assetDir = LANEWAY_ASSET_DIR;
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         std::string value;
@@ -35,6 +42,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         }
         if (word == "--headless") line.headless = true;
         else if (word == "--gles") line.gles = true;
+        else if (word == "--sdl-assets") line.sdlAssets = true;
         else if (word == "--help" || word == "-h") line.help = true;
         else if (word == "--scene" || word == "--seconds" || word == "--scenario" || word == "--data-dir" ||
                  word == "--seed" || word == "--assets") {

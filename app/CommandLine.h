@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> scenario;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path assetDir;
+    // Read the content through SDL's file streams and its asset-index.txt, as from a phone's package.
+    bool sdlAssets = false;
     std::uint64_t seed = 5489u;
     bool seedGiven = false;
     bool help = false;

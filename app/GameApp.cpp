@@ -6,6 +6,7 @@
 #include "app/RaceCommand.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/content/AssetCatalog.h"
+#include "engine/content/SdlAssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -66,6 +67,11 @@ int runWindowed(engine::Engine& engine, const CommandLine& line) {
     return 0;
 }
 
+std::unique_ptr<engine::AssetFiles> contentFiles(const CommandLine& line) {
+    if (line.sdlAssets) return std::make_unique<engine::SdlAssetFiles>(line.assetDir.string() + "/");
+    return std::make_unique<engine::FolderAssetFiles>(line.assetDir);
+}
+
 int runSubcommand(const CommandLine& line, const std::filesystem::path& dataDir) {
     if (line.subcommand[0] == "prefs") {
         std::vector<std::string> words(line.subcommand.begin() + 1, line.subcommand.end());
@@ -89,7 +95,7 @@ int runGame(const CommandLine& line) {
     installGhostLaps(std::make_unique<GhostLapStore>(ghostDirectory(dataDir)));
     if (line.gles) engine::setDefaultGraphicsApi(engine::GraphicsApi::GLES30);
     engine::Engine engine(line.seed);
-    engine::AssetCatalog catalog(line.assetDir);
+    engine::AssetCatalog catalog(contentFiles(line));
     catalog.install(engine);
     engine::UiPicture::installLoader();
     engine::Fonts::useContentFaces(catalog.files());
@@ -108,5 +114,7 @@ int runGame(const CommandLine& line) {
     const int result = headless ? runHeadless(engine, line) : runWindowed(engine, line);
     engine::setAdNetwork(nullptr);
     engine.removeService(houseAds);
+    // So a run can show that it read its content, and only through the asset files.
+    engine::log::info("content: " + std::to_string(catalog.files().reads()) + " reads from " + catalog.files().describe(""));
     return result;
 }
