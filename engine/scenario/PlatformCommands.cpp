@@ -1,8 +1,9 @@
 // Scenario commands for what a phone's system does to the game: sending it to the background and
-// bringing it back, and reporting the margins of screen cut-outs. They take the input system's event
-// path, as the platform's own events do, and run one frame.
+// bringing it back, and reporting the margins of screen cut-outs (these take the input system's event
+// path, as the platform's own events do, and run one frame), and whether the device has a touch screen.
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/scenario/ScenarioCommand.h"
 
 namespace engine {
@@ -39,10 +40,21 @@ ScenarioOutcome safeAreaCommand(ScenarioContext& c, const Args& a) {
     return injectPlatformEvent(c, SafeAreaEvent{{margins[0], margins[1], margins[2], margins[3]}});
 }
 
+std::string checkTouchScreen(const Args& a) {
+    return a[0] == "yes" || a[0] == "no" ? "" : "touch-screen takes yes or no, not \"" + a[0] + "\"";
+}
+
+// Holds for the rest of the run; what reads it from then on (a scene's controls as it loads) sees it.
+ScenarioOutcome touchScreenCommand(ScenarioContext&, const Args& a) {
+    setTouchScreenPresent(a[0] == "yes");
+    return ScenarioOutcome::passed();
+}
+
 }  // namespace
 
 LANEWAY_SCENARIO_COMMAND("app-background", "app-background", 0, 0, backgroundCommand);
 LANEWAY_SCENARIO_COMMAND("app-foreground", "app-foreground", 0, 0, foregroundCommand);
 LANEWAY_SCENARIO_COMMAND("safe-area", "safe-area LEFT TOP RIGHT BOTTOM", 4, 4, safeAreaCommand);
+LANEWAY_SCENARIO_COMMAND("touch-screen", "touch-screen yes|no", 1, 1, touchScreenCommand, checkTouchScreen);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "game/persistence/Pax_Preferences.h"
 #include "game/common/ObjectRoot.h"
 #include "game/common/SceneKinds.h"
+#include "game/persistence/OnScreenControls.h"
 
 LANEWAY_COMPONENT(Vel_CarCamera) {
     using C = Vel_CarCamera;
@@ -104,8 +105,7 @@ void Vel_CarCamera::readInteriorExtras() {
 }
 
 void Vel_CarCamera::wireSwitchButton() {
-    auto inputData = Pax_Preferences::inputData();
-    if (!inputData || !inputData->useMobileController) return;
+    if (!onscreen::controlsOn()) return;
     mobile = true;
     engine::SceneObject* button = scene().find(cameraButtonName);
     if (auto* list = button ? button->getComponent<engine::PointerEventList>() : nullptr) list->append(switchCameraEvent);

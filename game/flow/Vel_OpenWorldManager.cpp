@@ -13,6 +13,7 @@
 #include "game/persistence/Pax_Preferences.h"
 #include "game/common/SceneKinds.h"
 #include "game/vehicle/Vel_CarUserControl.h"
+#include "game/persistence/OnScreenControls.h"
 
 LANEWAY_COMPONENT(Vel_OpenWorldManager) {
     using M = Vel_OpenWorldManager;
@@ -81,7 +82,7 @@ void Vel_OpenWorldManager::onStart() {
         menu::hide(restartButton);
     }
     hideAll(spawnPointMesh);
-    if (auto input = Pax_Preferences::inputData(); input && input->useMobileController)
+    if (auto input = Pax_Preferences::inputData(); input && onscreen::controlsOn())
         if (auto controls = input->mobileController.get()) controls->instantiate(scene(), engine::Vector3{}, engine::Quaternion::identity());
     if (engine::SceneObject* garage = scene().find("Garage Objects")) garage->setActive(false);
 }

@@ -11,6 +11,7 @@
 #include "game/flow/ManagerNew.h"
 #include "game/common/MenuObjects.h"
 #include "game/persistence/Pax_Preferences.h"
+#include "game/persistence/OnScreenControls.h"
 
 LANEWAY_COMPONENT(Vel_SettingsManager) {
     t.field("audioToggle", &Vel_SettingsManager::audioToggle);
@@ -20,11 +21,13 @@ LANEWAY_COMPONENT(Vel_SettingsManager) {
     t.field("mobileSteering", &Vel_SettingsManager::mobileSteering);
     t.field("mobileSteeringdropdown", &Vel_SettingsManager::mobileSteeringdropdown);
     t.field("ManagerNewScr", &Vel_SettingsManager::ManagerNewScr);
+    t.field("onScreenControlsToggle", &Vel_SettingsManager::onScreenControlsToggle);
     t.operation("UpdateAudio", &Vel_SettingsManager::UpdateAudio);
     t.operation("QualityUp", &Vel_SettingsManager::QualityUp);
     t.operation("QualityDown", &Vel_SettingsManager::QualityDown);
     t.operation("UpdateMobileSteering", &Vel_SettingsManager::UpdateMobileSteering);
     t.operation("UpdateTransmissionType", &Vel_SettingsManager::UpdateTransmissionType);
+    t.operation("UpdateOnScreenControls", &Vel_SettingsManager::UpdateOnScreenControls);
 }
 
 namespace {
@@ -36,9 +39,7 @@ void Vel_SettingsManager::onStart() {
     Pax_Preferences::SetMobileSteeringType(kTiltSteering);
     menu::show(mobileSteering);
     showStoredSteering();
-    auto input = Pax_Preferences::inputData();
-    if (input && input->useMobileController) showStoredSteering();
-    else menu::hide(mobileSteering);
+    showOnScreenControls();
     showQuality();
     // The toggle shows the stored setting; it was the toggle's authored state that got stored here.
     if (audioToggle) audioToggle->setIsOnWithoutNotify(engine::preferences().getInt("BkAudio", 0) == 1);
@@ -49,6 +50,23 @@ void Vel_SettingsManager::onStart() {
 
 void Vel_SettingsManager::showStoredSteering() {
     if (mobileSteeringdropdown) mobileSteeringdropdown->setValueWithoutNotify(Pax_Preferences::GetMobileSteeringType());
+}
+
+// The switch shows whether the on-screen controls are on, and the steering choice shows beside them.
+void Vel_SettingsManager::showOnScreenControls() {
+    const bool on = onscreen::controlsOn();
+    if (onScreenControlsToggle) onScreenControlsToggle->setIsOnWithoutNotify(on);
+    if (on) {
+        menu::show(mobileSteering);
+        showStoredSteering();
+    } else {
+        menu::hide(mobileSteering);
+    }
+}
+
+void Vel_SettingsManager::UpdateOnScreenControls() {
+    if (onScreenControlsToggle) onscreen::storeChoice(onScreenControlsToggle->isOn());
+    showOnScreenControls();
 }
 
 void Vel_SettingsManager::showQuality() {

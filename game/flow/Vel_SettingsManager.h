@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel: the audio toggle, graphics quality up and down, and the on-screen steering type.
+// The settings panel: the audio toggle, graphics quality up and down, the on-screen controls switch
+// and the on-screen steering type (shown while the on-screen controls are on).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::SceneObject> mobileSteering;
     engine::Ref<engine::Dropdown> mobileSteeringdropdown;
     engine::Ref<ManagerNew> ManagerNewScr;
+    engine::Ref<engine::Toggle> onScreenControlsToggle;
 
     void onStart() override;
 
@@ -28,9 +30,11 @@ public:
     void QualityDown();
     void UpdateMobileSteering();
     void UpdateTransmissionType();
+    void UpdateOnScreenControls();
 
 private:
     void stepQuality(int step);
     void showQuality();
     void showStoredSteering();
+    void showOnScreenControls();
 };

@@ -19,6 +19,7 @@
 #include "game/race/Vel_WaypointCircuit.h"
 #include "game/race/Vel_Waypoint.h"
 #include "game/vehicle/Vel_CarUserControl.h"
+#include "game/persistence/OnScreenControls.h"
 
 using engine::Ref;
 using engine::SceneObject;
@@ -187,7 +188,7 @@ void Vel_SceneManager::SpawnVehicles() {
     gameTime = raceData_->readyTime[raceNumber()];
     countDown = true;
     if (!spawnPoints.empty()) setActive(spawnPoints[0], false);
-    if (auto input = Pax_Preferences::inputData(); input && input->useMobileController)
+    if (auto input = Pax_Preferences::inputData(); input && onscreen::controlsOn())
         if (auto controls = input->mobileController.get()) controls->instantiate(scene(), {}, {});
     spawnPlayer();
     for (auto& row : managerReference.positionObject)

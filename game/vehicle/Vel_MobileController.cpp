@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/common/SceneKinds.h"
+#include "game/persistence/OnScreenControls.h"
 
 LANEWAY_COMPONENT(Vel_MobileController) {
     using M = Vel_MobileController;
@@ -53,8 +54,7 @@ void Vel_MobileController::onStart() {
 }
 
 void Vel_MobileController::onEnable() {
-    auto inputData = Pax_Preferences::inputData();
-    EnableControlRig(inputData && inputData->useMobileController);
+    EnableControlRig(onscreen::controlsOn());
 }
 
 // The left and right buttons always show; the tilt, joystick or wheel shows beside them when chosen.

@@ -455,6 +455,16 @@ menuMgr.add({"type":"ManagerNew","GameMamagerObj":canvas,"SelectCarScence":carCh
   "SelectMode":selMode,"SelectRace":race,"loadingUi":loading,"QoflRace":qoflRace,"DialogBuyRace":raceBuy})
 settingsMgr.add({"type":"Vel_SettingsManager","audioToggle":audioT,"automaticTransmissionToggle":gearT,"qualityText":qualityText,
   "qualityTextPrefix":"","mobileSteering":steer,"mobileSteeringdropdown":dd,"ManagerNewScr":menuMgr})
+# The on-screen controls switch: on by default on a touch screen; one more row at the bottom.
+def onScreenControlsSetting(window,manager):
+    window.comps[0]["position"][1]-=28; window.comps[0]["size"][1]+=56
+    window.ch("Settings Close").comps[0]["position"][1]+=56
+    label("On Screen Controls Caption",window,40,480,400,40,"On-screen driving controls",22,False,"MiddleLeft")
+    toggle=N("On Screen Controls Toggle",window,True,[rect(460,484,90,34),img(GREY)])
+    mark=N("On Screen Controls Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+    toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(manager,"Vel_SettingsManager","UpdateOnScreenControls")]})
+    manager.comps[-1]["onScreenControlsToggle"]=toggle
+onScreenControlsSetting(sw_,settingsMgr)
 
 # --- promotions: remote configuration, ads, review request --------------------------
 # Where the remote configuration lives: scheme and host (the path is fixed). Empty means none is
