@@ -7,6 +7,7 @@
 
 #include "engine/input/KeyNames.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlatformSafeArea.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,7 @@ void SdlInputSource::poll(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (auto event = translate(e)) out.push_back(std::move(*event));
+    if (auto insets = takeReportedSafeArea()) out.push_back(SafeAreaEvent{*insets});
 }
 
 }  // namespace engine

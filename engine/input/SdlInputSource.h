@@ -1,7 +1,8 @@
 #pragma once
 // Reads SDL's event queue once a window exists (SDL video is initialised) and turns what it finds into
 // input events: keys, mouse, fingers, game controllers (opened as they are plugged in), the
-// accelerometer, window size changes and the request to quit.
+// accelerometer, window size changes and the request to quit; and the cut-out margins the platform
+// reported (PlatformSafeArea.h).
 #include <vector>
 
 #include "engine/input/InputEvent.h"
