@@ -20,15 +20,6 @@ Json readJsonAsset(const AssetFiles& files, const std::string& name);
 // The same for a document already in memory; source names it in errors.
 Json parseJson(const std::string& text, const std::string& source);
 
-// Reads a registered data struct from a JSON object, checking every field.
-template <class T>
-void readStructFile(const std::filesystem::path& file, T& target) {
-    Json document = readJsonFile(file);
-    ReadContext context;
-    context.file = file.string();
-    FieldCodec<T>::read(document, target, context);
-}
-
 // Runs read, turning a JSON library error that escaped the checks (a value of an unexpected type deep
 // in a document) into the ContentError of the file.
 template <class Read>

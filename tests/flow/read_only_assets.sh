@@ -1,8 +1,9 @@
 #!/bin/sh
 # The start scene, a race and a city played from a read-only copy of the content, once from the folder
 # and once through SDL's streams with its index (the way a phone reads its package). Each run plays
-# without an error, reads its content (the asset files count the reads), leaves the copy exactly as it
-# was, and opens nothing of the real asset folder. Exit 77 (skipped) when system calls cannot be traced.
+# without an error, reads its content (the asset files count the reads), fonts included, leaves the
+# copy exactly as it was, and opens nothing of the real asset folder or the system's fonts. Exit 77
+# (skipped) when system calls cannot be traced.
 set -eu
 laneway=$1 real=$(cd "$2" && pwd) scenario=$3 indexer=$4
 
@@ -13,6 +14,10 @@ chmod 755 "$work"
 cp "$laneway" "$work/laneway"
 cp "$scenario" "$work/run.scenario"
 cp -R "$real" "$work/assets"
+# With the fonts in the content, as a phone has them, text is drawn from those and not the system's.
+system_fonts=/usr/share/fonts/truetype/dejavu
+mkdir "$work/assets/fonts"
+cp "$system_fonts/DejaVuSans.ttf" "$system_fonts/DejaVuSans-Bold.ttf" "$work/assets/fonts/"
 "$indexer" "$work/assets"
 sums() { (cd "$work/assets" && find . -exec ls -ld --time-style=+%s.%N {} + | awk '{print $1, $5, $6, $7}' | sort) }
 chmod -R a-w "$work/assets"
@@ -41,6 +46,7 @@ for reader in "" --sdl-assets; do
         { echo "FAIL: the run ${reader:-from the folder} read no content through its asset files"; exit 1; }
     if [ $traced = yes ]; then
         if grep -F "\"$real" "$work/trace$reader"; then echo "FAIL: the run opened the real asset folder $real"; exit 1; fi
+        if grep -F "\"$system_fonts" "$work/trace$reader"; then echo "FAIL: the run read the system's fonts"; exit 1; fi
         if grep -F "\"$work/assets" "$work/trace$reader" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|mkdir|unlink|rename|rmdir'; then
             echo "FAIL: the run tried to change its content"; exit 1
         fi
