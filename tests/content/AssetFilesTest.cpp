@@ -25,6 +25,8 @@ const NameCase kNames[] = {
     {"scenes/", false},               {"scenes\\Race1.json", false},  {"..", false},
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+
 class AssetNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AssetNames, OnlyRelativeNamesInsideTheContentAreAccepted) {
@@ -43,6 +45,8 @@ std::filesystem::path writeContent(const std::filesystem::path& root) {
 }
 
 enum class Backend { Folder, Sdl };
+
+void PrintTo(Backend backend, std::ostream* out) { *out << (backend == Backend::Folder ? "folder" : "SDL streams"); }
 
 // The same content through both backends: the desktop's folder and SDL's streams with an index.
 class AssetFilesBackends : public ::testing::TestWithParam<Backend> {

@@ -72,4 +72,5 @@ TEST(TextWidget, DrawsOneQuadPerVisibleGlyphFromTheAtlas) {
 TEST(Fonts, AFileThatIsNotAFontGivesAClearError) {
     EXPECT_THROW(Font::load("/nonexistent/font.ttf"), ContentError);
     EXPECT_THROW(Font::load(LANEWAY_ASSET_DIR "/../CMakeLists.txt"), ContentError);
+    EXPECT_THROW(Font::fromBytes("tiny", "a 4-byte file"), ContentError) << "too short to hold a font's header";
 }
