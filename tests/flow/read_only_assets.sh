@@ -28,6 +28,8 @@ as_player=""
 if [ "$(id -u)" = 0 ]; then as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
 traced=yes
 strace -f -qq -o /dev/null true 2>/dev/null || traced=no
+# The leak checker of a sanitizer build cannot run under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 status=0
 for reader in "" --sdl-assets; do
