@@ -1,6 +1,9 @@
 // Scenario commands for what a phone's system does to the game: sending it to the background and
 // bringing it back, and reporting the margins of screen cut-outs (these take the input system's event
 // path, as the platform's own events do, and run one frame), and whether the device has a touch screen.
+#include <cmath>
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchScreen.h"
@@ -26,18 +29,24 @@ ScenarioOutcome foregroundCommand(ScenarioContext& c, const Args&) {
     return injectPlatformEvent(c, AppBackgroundEvent{false});
 }
 
-ScenarioOutcome safeAreaCommand(ScenarioContext& c, const Args& a) {
-    float margins[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        try {
-            std::size_t used = 0;
-            margins[i] = std::stof(a[i], &used);
-            if (used != a[i].size() || margins[i] < 0) throw std::invalid_argument(a[i]);
-        } catch (...) {
-            return ScenarioOutcome::malformed("\"" + a[i] + "\" is not a margin in pixels");
-        }
+std::optional<float> marginOf(const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const float margin = std::stof(word, &used);
+        if (used == word.size() && margin >= 0 && std::isfinite(margin)) return margin;
+    } catch (...) {
     }
-    return injectPlatformEvent(c, SafeAreaEvent{{margins[0], margins[1], margins[2], margins[3]}});
+    return std::nullopt;
+}
+
+std::string checkSafeArea(const Args& a) {
+    for (const std::string& word : a)
+        if (!marginOf(word)) return "\"" + word + "\" is not a margin in pixels";
+    return "";
+}
+
+ScenarioOutcome safeAreaCommand(ScenarioContext& c, const Args& a) {
+    return injectPlatformEvent(c, SafeAreaEvent{{*marginOf(a[0]), *marginOf(a[1]), *marginOf(a[2]), *marginOf(a[3])}});
 }
 
 std::string checkTouchScreen(const Args& a) {
@@ -54,7 +63,7 @@ ScenarioOutcome touchScreenCommand(ScenarioContext&, const Args& a) {
 
 LANEWAY_SCENARIO_COMMAND("app-background", "app-background", 0, 0, backgroundCommand);
 LANEWAY_SCENARIO_COMMAND("app-foreground", "app-foreground", 0, 0, foregroundCommand);
-LANEWAY_SCENARIO_COMMAND("safe-area", "safe-area LEFT TOP RIGHT BOTTOM", 4, 4, safeAreaCommand);
+LANEWAY_SCENARIO_COMMAND("safe-area", "safe-area LEFT TOP RIGHT BOTTOM", 4, 4, safeAreaCommand, checkSafeArea);
 LANEWAY_SCENARIO_COMMAND("touch-screen", "touch-screen yes|no", 1, 1, touchScreenCommand, checkTouchScreen);
 
 }  // namespace engine

@@ -84,6 +84,9 @@ TEST_F(Scenarios, BadArgumentValuesOnAnyLineAreRejectedBeforeTheFirstRuns) {
         {"set-pref \"bad\xffkey\" int 1", "UTF-8"},
         {"set-pref Name string \"bad\xff\"", "not a string"},
         {"call Sign Label SetText 1e400", "ARG"},
+        {"safe-area 0 -5 0 0", "not a margin"},
+        {"safe-area 0 0 inf 0", "not a margin"},
+        {"touch-screen maybe", "yes or no"},
     };
     for (const auto& [line, problem] : cases) {
         EXPECT_EQ(run(std::string("echo start\nframes 1\n") + line + "\n"), ScenarioResult::Malformed) << line;
