@@ -54,6 +54,7 @@ void MiniMap::draw(UiDrawList& out, const UiDrawContext& c) const {
         return shade;
     };
     addDisc(out, c.rect.center(), std::min(c.rect.width, c.rect.height) * 0.5f, faded(backColor));
+    if (track_.empty()) return;  // dots without a track to frame them would land anywhere
     for (std::size_t i = 0; i < track_.size(); ++i) {
         const Vector2 a = mapPoint(track_[i], c.rect, c.scale);
         const Vector2 b = mapPoint(track_[(i + 1) % track_.size()], c.rect, c.scale);

@@ -28,7 +28,50 @@ def manager_camera(position):
 def race_hud():
     next_race = {"target": "Scene Manager", "component": "Vel_SceneManager", "operation": "LoadNextLevelButton"}
     return {"name": HUD, "template": HUD, "overrides": [
-        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}]}
+        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}] + hud_look(),
+        "children": hud_additions()}
+
+
+# ---- the race HUD's look: thumb-sized icon buttons in the top right beside the minimap, a big
+# countdown, rounded panels. The template's buttons keep their names and wiring; their words give way
+# to icons laid over them.
+HUD_BUTTONS = [("Pause Button", (-230, 20), "Pause"), ("Camera Button", (-334, 20), "Camera"),
+               ("Look Back Button", (-230, 124), "Look Back")]
+HUD_BUTTON_SIZE = 96
+
+
+def corner_rect(position, size):
+    return {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": list(position), "size": list(size)}
+
+
+def hud_look():
+    looks = [{"path": "Countdown", "type": "RectTransform", "fields": {"position": [0, -70], "size": [520, 280]}},
+             {"path": "Countdown", "type": "Text", "fields": {"fontSize": 210, "color": [1, 0.54, 0, 1]}}]
+    for panel in ("Standing Panel", "Timer Panel"):
+        looks.append({"path": panel, "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.72]}})
+    for name, position, _ in HUD_BUTTONS:
+        looks += [{"path": name, "type": "RectTransform", "fields": corner_rect(position, (HUD_BUTTON_SIZE, HUD_BUTTON_SIZE))},
+                  {"path": name, "type": "Image", "fields": {"cornerRadius": 22, "color": [0.06, 0.08, 0.11, 0.68]}},
+                  {"path": f"{name}/Label", "type": "Text", "fields": {"text": ""}}]
+    return looks
+
+
+def hud_icon(name, position, picture):
+    inset = 24
+    at = (position[0] - inset, position[1] + inset)
+    size = HUD_BUTTON_SIZE - 2 * inset
+    return {"name": f"{name} Icon", "components": [dict({"type": "RectTransform"}, **corner_rect(at, (size, size))),
+            {"type": "Image", "picture": f"Icon {picture}", "raycastTarget": False}]}
+
+
+def mini_map():
+    return {"name": "Mini Map", "components": [dict({"type": "RectTransform"}, **corner_rect((-20, 20), (200, 200))),
+            {"type": "MiniMap", "raycastTarget": False, "trackWidth": 6, "dotRadius": 7},
+            {"type": "RaceMiniMap", "map": f"{HUD}/Mini Map", "circuit": "Scene Manager", "sceneManager": "Scene Manager"}]}
+
+
+def hud_additions():
+    return [hud_icon(name, position, picture) for name, position, picture in HUD_BUTTONS] + [mini_map()]
 
 
 def scene_manager():
