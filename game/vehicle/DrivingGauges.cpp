@@ -14,6 +14,8 @@ LANEWAY_COMPONENT(DrivingGauges) {
     t.field("revSlider", &G::revSlider);
     t.field("revBar", &G::revBar);
     t.field("scaleTop", &G::scaleTop);
+    t.field("gauges", &G::gauges);
+    t.field("shownWith", &G::shownWith);
 }
 
 float DrivingGauges::scaleFor(float topSpeed) {
@@ -28,6 +30,7 @@ float DrivingGauges::speedShown(const std::string& label) {
 }
 
 void DrivingGauges::onUpdate() {
+    followShownWith();
     followScale();
     if (speedDial && speedText) speedDial->setValue(speedShown(speedText->text) / scaleTop);
     if (revBar && revSlider) revBar->setValue(revSlider->normalizedValue());
@@ -38,4 +41,10 @@ void DrivingGauges::followScale() {
         if (engine::SceneObject* player = scene().findWithTag("Player"))
             car_ = engine::Ref<Vel_CarController>(player->getComponent<Vel_CarController>());
     if (car_ && car_->MaxSpeed() > 0) scaleTop = scaleFor(car_->MaxSpeed());
+}
+
+void DrivingGauges::followShownWith() {
+    if (!gauges || !shownWith) return;
+    const bool shown = shownWith->activeInHierarchy();
+    if (gauges->activeSelf() != shown) gauges->setActive(shown);
 }

@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Slider> revSlider;
     engine::Ref<engine::LevelBar> revBar;
     float scaleTop = 240;  // until the player's car is found
+    // Where the player can also leave the car: the gauges show only while this object is active.
+    engine::Ref<engine::SceneObject> gauges;
+    engine::Ref<engine::SceneObject> shownWith;
 
     // A step of 20 above the top speed with a tenth to spare.
     static float scaleFor(float topSpeed);
@@ -30,6 +33,7 @@ public:
 
 private:
     void followScale();
+    void followShownWith();
 
     engine::Ref<Vel_CarController> car_;
 };

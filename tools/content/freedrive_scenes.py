@@ -114,11 +114,13 @@ def icon_button(name, parent, x, y, w, h, picture, anchor, comps, color=DARK, ti
                                  "position": [0, 0], "size": [-2 * inset, -2 * inset]}, img(tint, f"Icon {picture}", ray=False)])
     return b
 
-# Free drive shows the car's gauges at the bottom centre, between the steering and the pedals.
-def driving_display():
+# Free drive shows the car's gauges at the bottom centre, between the steering and the pedals, while
+# the player sits in a car (its buttons are up).
+def driving_display(car_buttons):
     return {"name": "Driving HUD", "template": "Driving HUD", "overrides": [
         {"path": "Gauge", "type": "RectTransform", "fields": {
-            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -8]}}]}
+            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -8]}},
+        {"type": "DrivingGauges", "fields": {"gauges": "Driving HUD/Gauge", "shownWith": car_buttons.path()}}]}
 
 def entries(target, component, press, release):
     return {"type": "PointerEventList", "entries": [{"event": "Press", "call": call(target, component, press)},
@@ -211,7 +213,7 @@ def scene(name, style, seed):
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
     objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
     doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
-    doc["objects"].insert(len(doc["objects"]) - 2, driving_display())
+    doc["objects"].insert(len(doc["objects"]) - 2, driving_display(ui["carButtons"]))
     return doc
 
 if __name__ == "__main__":
