@@ -16,6 +16,7 @@ LANEWAY_COMPONENT(DrivingGauges) {
     t.field("scaleTop", &G::scaleTop);
     t.field("gauges", &G::gauges);
     t.field("shownWith", &G::shownWith);
+    t.field("hiddenWith", &G::hiddenWith);
 }
 
 float DrivingGauges::scaleFor(float topSpeed) {
@@ -44,7 +45,7 @@ void DrivingGauges::followScale() {
 }
 
 void DrivingGauges::followShownWith() {
-    if (!gauges || !shownWith) return;
-    const bool shown = shownWith->activeInHierarchy();
+    if (!gauges) return;
+    const bool shown = (!shownWith || shownWith->activeInHierarchy()) && !(hiddenWith && hiddenWith->activeInHierarchy());
     if (gauges->activeSelf() != shown) gauges->setActive(shown);
 }

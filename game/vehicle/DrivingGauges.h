@@ -20,9 +20,11 @@ public:
     engine::Ref<engine::Slider> revSlider;
     engine::Ref<engine::LevelBar> revBar;
     float scaleTop = 240;  // until the player's car is found
-    // Where the player can also leave the car: the gauges show only while this object is active.
+    // Where the player can also leave the car or take another: the gauges show only while shownWith
+    // is active and hiddenWith is not (a taken-over city car writes no speed, revs or gear).
     engine::Ref<engine::SceneObject> gauges;
     engine::Ref<engine::SceneObject> shownWith;
+    engine::Ref<engine::SceneObject> hiddenWith;
 
     // A step of 20 above the top speed with a tenth to spare.
     static float scaleFor(float topSpeed);

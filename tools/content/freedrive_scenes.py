@@ -115,12 +115,13 @@ def icon_button(name, parent, x, y, w, h, picture, anchor, comps, color=DARK, ti
     return b
 
 # Free drive shows the car's gauges at the bottom centre, between the steering and the pedals, while
-# the player sits in a car (its buttons are up).
-def driving_display(car_buttons):
+# the player sits in the own car (the car buttons are up, a city car's controls are not).
+def driving_display(car_buttons, city_controls):
     return {"name": "Driving HUD", "template": "Driving HUD", "overrides": [
         {"path": "Gauge", "type": "RectTransform", "fields": {
             "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -8]}},
-        {"type": "DrivingGauges", "fields": {"gauges": "Driving HUD/Gauge", "shownWith": car_buttons.path()}}]}
+        {"type": "DrivingGauges", "fields": {"gauges": "Driving HUD/Gauge", "shownWith": car_buttons.path(),
+                                                 "hiddenWith": city_controls.path()}}]}
 
 def entries(target, component, press, release):
     return {"type": "PointerEventList", "entries": [{"event": "Press", "call": call(target, component, press)},
@@ -213,7 +214,7 @@ def scene(name, style, seed):
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
     objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
     doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
-    doc["objects"].insert(len(doc["objects"]) - 2, driving_display(ui["carButtons"]))
+    doc["objects"].insert(len(doc["objects"]) - 2, driving_display(ui["carButtons"], ui["city"]))
     return doc
 
 if __name__ == "__main__":
