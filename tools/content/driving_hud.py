@@ -96,7 +96,8 @@ def driving_hud():
                   "faceColor": [0.03, 0.04, 0.06, 0.78]})
     revs = widget("Rev Bar", (0, 204), (280, 14), {"type": "LevelBar", "segments": 20, "gap": 3, "warnFrom": 0.85, "color": ORANGE})
     nitro = {"name": "Nitro Icon", "components": [rect((0.5, 0), (-152, 220), (18, 18), (0.5, 0)), img("#6EC3FF", "Icon Nitro", ray=False)]}
-    gauge = {"name": "Gauge", "components": [rect((0.5, 0), (0, 12), (330, 244), (0.5, 0))], "children": [
+    # At the bottom centre, between the steering under the left thumb and the pedals under the right.
+    gauge = {"name": "Gauge", "components": [rect((0.5, 1), (0, -8), (330, 244), (0.5, 1))], "children": [
         dial,
         text("Gear Text", (0, 42), (64, 40), "N", 32, color=ORANGE),
         text("Speed Text", (0, 106), (130, 52), "0", 46),

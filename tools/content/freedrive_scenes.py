@@ -114,12 +114,10 @@ def icon_button(name, parent, x, y, w, h, picture, anchor, comps, color=DARK, ti
                                  "position": [0, 0], "size": [-2 * inset, -2 * inset]}, img(tint, f"Icon {picture}", ray=False)])
     return b
 
-# Free drive shows the car's gauges at the bottom centre, between the steering and the pedals, while
-# the player sits in the own car (the car buttons are up, a city car's controls are not).
+# Free drive shows the car's gauges while the player sits in the own car (the car buttons are up, a
+# city car's controls are not).
 def driving_display(car_buttons, city_controls):
     return {"name": "Driving HUD", "template": "Driving HUD", "overrides": [
-        {"path": "Gauge", "type": "RectTransform", "fields": {
-            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -8]}},
         {"type": "DrivingGauges", "fields": {"gauges": "Driving HUD/Gauge", "shownWith": car_buttons.path(),
                                                  "hiddenWith": city_controls.path()}}]}
 

@@ -92,12 +92,10 @@ def scene_manager():
              "rewardText": f"{HUD}/Finish Dialog/Reward"}}]}
 
 
-# The speed, gear, revs and nitro display of the player's car, at the bottom centre: the race timer
-# holds the top centre, and the steering and pedals the bottom corners.
+# The speed, gear, revs and nitro display of the player's car sits at the bottom centre (where the
+# template puts it): the race timer holds the top centre, and the steering and pedals the bottom corners.
 def driving_display():
-    return {"name": "HUD", "template": "Driving HUD", "overrides": [
-        {"path": "Gauge", "type": "RectTransform", "fields": {
-            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -12]}}]}
+    return {"name": "HUD", "template": "Driving HUD"}
 
 
 def race_scene(name, light, track, camera_at):
