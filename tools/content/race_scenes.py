@@ -49,6 +49,7 @@ def hud_look():
              {"path": "Countdown", "type": "Text", "fields": {"fontSize": 210, "color": [1, 0.54, 0, 1]}}]
     for panel in ("Standing Panel", "Timer Panel"):
         looks.append({"path": panel, "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.72]}})
+    looks.append({"path": "Leaderboard/Backdrop", "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.45]}})
     for name, position, _ in HUD_BUTTONS:
         looks += [{"path": name, "type": "RectTransform", "fields": corner_rect(position, (HUD_BUTTON_SIZE, HUD_BUTTON_SIZE))},
                   {"path": name, "type": "Image", "fields": {"cornerRadius": 22, "color": [0.06, 0.08, 0.11, 0.68]}},
