@@ -1,7 +1,9 @@
 #include "game/vehicle/DrivingGauges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
@@ -19,16 +21,18 @@ LANEWAY_COMPONENT(DrivingGauges) {
     t.field("hiddenWith", &G::hiddenWith);
 }
 
-float DrivingGauges::scaleFor(float topSpeed) {
-    return std::max(20.0f, std::ceil(topSpeed * 1.1f / 20.0f) * 20.0f);
-}
+namespace {
+// A step of 20 above the top speed with a tenth to spare.
+float scaleFor(float topSpeed) { return std::max(20.0f, std::ceil(topSpeed * 1.1f / 20.0f) * 20.0f); }
 
-float DrivingGauges::speedShown(const std::string& label) {
+// The speed a label shows; 0 for a label that is not a number.
+float speedShown(const std::string& label) {
     const char* begin = label.c_str();
     char* end = nullptr;
     const float speed = std::strtof(begin, &end);
     return end == begin || !std::isfinite(speed) ? 0.0f : std::max(0.0f, speed);
 }
+}  // namespace
 
 void DrivingGauges::onUpdate() {
     followShownWith();

@@ -3,8 +3,6 @@
 // the speed text (so needle and digits always agree) and the rev bar from the rev slider. The dial's
 // scale reaches a round figure above the player's top speed, followed while the player's car is there
 // (upgrades raise it as the car starts).
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/ui/DialGauge.h"
 #include "engine/ui/LevelBar.h"
@@ -25,11 +23,6 @@ public:
     engine::Ref<engine::SceneObject> gauges;
     engine::Ref<engine::SceneObject> shownWith;
     engine::Ref<engine::SceneObject> hiddenWith;
-
-    // A step of 20 above the top speed with a tenth to spare.
-    static float scaleFor(float topSpeed);
-    // The speed a label shows; 0 for a label that is not a number.
-    static float speedShown(const std::string& label);
 
     void onUpdate() override;
 
