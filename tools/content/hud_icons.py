@@ -108,12 +108,33 @@ ICONS = {
 }
 
 
+# Keys: an icon on its own dark rounded face, for buttons whose image is the whole key (the race HUD's
+# buttons, whose template has no room for an icon object of their own).
+KEYS = {"Pause Key": pause, "Camera Key": camera, "Look Back Key": look_back}
+KEY_SIZE = 192
+KEY_FACE = (16, 20, 28, 178)
+
+
+def drawn(draw):
+    picture, d = canvas()
+    made = draw(d)
+    return made if made is not None else picture
+
+
+def key(draw):
+    face = Image.new("RGBA", (W, W), (0, 0, 0, 0))
+    ImageDraw.Draw(face).rounded_rectangle((0, 0, W - 1, W - 1), radius=W * 22 // 96, fill=KEY_FACE)
+    inset = W // 4
+    symbol = drawn(draw).resize((W - 2 * inset, W - 2 * inset), Image.LANCZOS)
+    face.alpha_composite(symbol, (inset, inset))
+    return face
+
+
 def main(folder):
     for name, draw in ICONS.items():
-        picture, d = canvas()
-        made = draw(d)
-        picture = made if made is not None else picture
-        picture.resize((SIZE, SIZE), Image.LANCZOS).save(os.path.join(folder, f"Icon {name}.png"), optimize=True)
+        drawn(draw).resize((SIZE, SIZE), Image.LANCZOS).save(os.path.join(folder, f"Icon {name}.png"), optimize=True)
+    for name, draw in KEYS.items():
+        key(draw).resize((KEY_SIZE, KEY_SIZE), Image.LANCZOS).save(os.path.join(folder, f"Icon {name}.png"), optimize=True)
     print("icons ok")
 
 

@@ -28,15 +28,15 @@ def manager_camera(position):
 def race_hud():
     next_race = {"target": "Scene Manager", "component": "Vel_SceneManager", "operation": "LoadNextLevelButton"}
     return {"name": HUD, "template": HUD, "overrides": [
-        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}] + hud_look(),
-        "children": hud_additions()}
+        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}] + hud_look()}
 
 
-# ---- the race HUD's look: thumb-sized icon buttons in the top right beside the minimap, a big
+# ---- the race HUD's look: thumb-sized icon keys in the top right beside the minimap, a big
 # countdown, rounded panels. The template's buttons keep their names and wiring; their words give way
-# to icons laid over them.
-HUD_BUTTONS = [("Pause Button", (-230, 20), "Pause"), ("Camera Button", (-334, 20), "Camera"),
-               ("Look Back Button", (-230, 124), "Look Back")]
+# to key pictures with icons (tools/content/hud_icons.py), so the pause panel and the finish dialog
+# still cover them.
+HUD_BUTTONS = [("Pause Button", (-230, 20), "Pause Key"), ("Camera Button", (-334, 20), "Camera Key"),
+               ("Look Back Button", (-230, 124), "Look Back Key")]
 HUD_BUTTON_SIZE = 96
 
 
@@ -50,29 +50,21 @@ def hud_look():
     for panel in ("Standing Panel", "Timer Panel"):
         looks.append({"path": panel, "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.72]}})
     looks.append({"path": "Leaderboard/Backdrop", "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.45]}})
-    for name, position, _ in HUD_BUTTONS:
+    for name, position, picture in HUD_BUTTONS:
         looks += [{"path": name, "type": "RectTransform", "fields": corner_rect(position, (HUD_BUTTON_SIZE, HUD_BUTTON_SIZE))},
-                  {"path": name, "type": "Image", "fields": {"cornerRadius": 22, "color": [0.06, 0.08, 0.11, 0.68]}},
+                  {"path": name, "type": "Image", "fields": {"picture": f"Icon {picture}", "color": [1, 1, 1, 1]}},
                   {"path": f"{name}/Label", "type": "Text", "fields": {"text": ""}}]
     return looks
 
 
-def hud_icon(name, position, picture):
-    inset = 24
-    at = (position[0] - inset, position[1] + inset)
-    size = HUD_BUTTON_SIZE - 2 * inset
-    return {"name": f"{name} Icon", "components": [dict({"type": "RectTransform"}, **corner_rect(at, (size, size))),
-            {"type": "Image", "picture": f"Icon {picture}", "raycastTarget": False}]}
-
-
+# The minimap has a canvas of its own under the race HUD's, so the pause panel and the finish dialog
+# lie over it; the rig's controls keep clear of its corner.
 def mini_map():
-    return {"name": "Mini Map", "components": [dict({"type": "RectTransform"}, **corner_rect((-20, 20), (200, 200))),
-            {"type": "MiniMap", "raycastTarget": False, "trackWidth": 6, "dotRadius": 7},
-            {"type": "RaceMiniMap", "map": f"{HUD}/Mini Map", "circuit": "Scene Manager", "sceneManager": "Scene Manager"}]}
-
-
-def hud_additions():
-    return [hud_icon(name, position, picture) for name, position, picture in HUD_BUTTONS] + [mini_map()]
+    canvas = {"type": "Canvas", "referenceSize": [1280, 720], "matchWidthOrHeight": 0.5, "sortOrder": 5}
+    return {"name": "Race Map", "components": [canvas], "children": [
+        {"name": "Mini Map", "components": [dict({"type": "RectTransform"}, **corner_rect((-20, 20), (200, 200))),
+            {"type": "MiniMap", "raycastTarget": False, "trackWidth": 6, "dotRadius": 7, "backColor": [0.03, 0.04, 0.07, 0.72]},
+            {"type": "RaceMiniMap", "map": "Race Map/Mini Map", "circuit": "Scene Manager", "sceneManager": "Scene Manager"}]}]}
 
 
 def scene_manager():
@@ -101,7 +93,7 @@ def driving_display():
 
 def race_scene(name, light, track, camera_at):
     return {"scene": name,
-            "objects": [light[0], light[1], manager_camera(camera_at), race_hud(), scene_manager(),
+            "objects": [light[0], light[1], manager_camera(camera_at), race_hud(), mini_map(), scene_manager(),
                         {"name": "Player Input"}, driving_display()],
             "generators": [{"name": "raceTrack", "arguments": track}]}
 
