@@ -4,6 +4,8 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/ui/MiniMap.h"
+#include "game/race/RaceMiniMap.h"
 
 namespace {
 using race::test::RaceFixture;
@@ -310,3 +312,30 @@ TEST_F(RaceManagerTest, ResetLostPlayerPutsTheCarOnItsLastWaypoint) {
 }
 
 }  // namespace
+
+// The race HUD's minimap: the circuit framed once, one dot per racer with the player's first, and a
+// dot that follows its car.
+TEST_F(RaceManagerTest, TheMinimapShowsTheCircuitAndADotThatFollowsEachCar) {
+    race(3, 1);
+    auto& mapObject = scene.createObject("Mini Map");
+    auto& map = mapObject.addComponent<engine::MiniMap>();
+    auto& feeder = mapObject.addComponent<RaceMiniMap>();
+    feeder.map = &map;
+    feeder.sceneManager = manager;
+    feeder.circuit = manager->object().getComponent<Vel_WaypointCircuit>();
+    toTheStart();
+
+    const engine::Rect rect{0, 0, 200, 200};
+    // The circuit is a 100 m square: its middle lands in the middle of the map.
+    const engine::Vector2 middle = map.mapPoint({50, 50}, rect, 1);
+    EXPECT_NEAR(middle.x, 100, 1e-3f);
+    EXPECT_NEAR(middle.y, 100, 1e-3f);
+    ASSERT_EQ(map.dots().size(), 3u);
+    EXPECT_EQ(map.dots()[0].color, feeder.playerColor);
+    EXPECT_EQ(map.dots()[1].color, feeder.rivalColor);
+
+    car(1).transform().setPosition({100, 0, 30});
+    seconds(kFrame);
+    EXPECT_NEAR(map.dots()[1].ground.x, 100, 1e-3f);
+    EXPECT_NEAR(map.dots()[1].ground.y, 30, 1e-3f);
+}

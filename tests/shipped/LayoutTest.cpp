@@ -3,6 +3,7 @@
 // labels fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Component.h"
@@ -111,6 +112,25 @@ std::vector<std::string> overflowingTexts(const engine::Scene& scene, const Scre
     return faults;
 }
 
+// While driving or walking, every control on screen is a thumb target: at least 9 mm on a 6-inch
+// 2340x1080 phone (400 dpi), 142 pixels on its shorter side.
+constexpr float kThumbPixels = 142;
+
+bool playScene(const std::string& name) {
+    return name.rfind("Race", 0) == 0 || name.rfind("FreeDrive", 0) == 0 || name == "DriveTest";
+}
+
+std::vector<std::string> smallThumbTargets(const engine::Scene& scene) {
+    const Screen& phone = kScreens[1];
+    std::vector<std::string> faults;
+    for (const engine::UiElement& element : engine::layoutCanvases(scene, phone.pixels, false)) {
+        if (!interactive(element)) continue;
+        const float shorter = std::min(element.rect.width, element.rect.height);
+        if (shorter < kThumbPixels) faults.push_back(where(element, phone) + " is " + std::to_string(shorter) + " pixels");
+    }
+    return faults;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += "\n  " + line;
@@ -131,6 +151,10 @@ TEST_P(ShippedLayout, ControlsAreUncoveredAndTextsFitAtEveryScreenShape) {
         EXPECT_TRUE(covered.empty()) << joined(covered);
         const auto overflowing = overflowingTexts(played.engine->scene(), screen);
         EXPECT_TRUE(overflowing.empty()) << joined(overflowing);
+    }
+    if (playScene(GetParam())) {
+        const auto small = smallThumbTargets(played.engine->scene());
+        EXPECT_TRUE(small.empty()) << joined(small);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DialGauge.h"
+#include "engine/ui/MiniMap.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
@@ -214,6 +216,37 @@ TEST_F(MenuScreenshot, ASecondDisplayGetsTheUserInterfaceToo) {
     secondService.renderOnce(scene);
     const Rect button = pixelsOf(*play_);
     EXPECT_TRUE(near(second->readFrame().at(static_cast<int>(button.x) + 20, static_cast<int>(button.center().y)), kOrange));
+}
+
+// Pure colours keep their value through any gamma curve.
+TEST_F(MenuScreenshot, TheSpeedometerNeedleAndTheMinimapDotsMoveOnScreen) {
+    auto& dial = box("Dial", {20, 20, 200, 200}).addComponent<DialGauge>();
+    dial.needleColor = Color::green();
+    const auto green = [](Color c) { return near(c, Color::green(), 0.1f); };
+    // The needle's upper half: the hub at the centre stays out of both regions.
+    const Rect upperLeft{30, 30, 80, 80}, upperRight{130, 30, 80, 80};
+    dial.setValue(0.25f);
+    Picture slow = draw("dial-slow");
+    EXPECT_GT(countIn(slow, upperLeft, green), 40);
+    EXPECT_EQ(countIn(slow, upperRight, green), 0);
+    dial.setValue(0.75f);
+    Picture fast = draw("dial-fast");
+    EXPECT_EQ(countIn(fast, upperLeft, green), 0);
+    EXPECT_GT(countIn(fast, upperRight, green), 40);
+
+    auto& map = box("Map", {20, 480, 200, 200}).addComponent<MiniMap>();
+    map.setTrack({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const Color magenta{1, 0, 1, 1};
+    const auto dotColour = [&](Color c) { return near(c, magenta, 0.1f); };
+    const Rect mapLeft{20, 480, 100, 200}, mapRight{120, 480, 100, 200};
+    map.setDots({{{10, 50}, magenta, 1}});
+    Picture west = draw("minimap-west");
+    EXPECT_GT(countIn(west, mapLeft, dotColour), 40);
+    EXPECT_EQ(countIn(west, mapRight, dotColour), 0);
+    map.setDots({{{90, 50}, magenta, 1}});
+    Picture east = draw("minimap-east");
+    EXPECT_EQ(countIn(east, mapLeft, dotColour), 0);
+    EXPECT_GT(countIn(east, mapRight, dotColour), 40);
 }
 
 }  // namespace

@@ -107,6 +107,20 @@ def touch_button(name, parent, x, y, w, h, caption, anchor, comps, color=DARK, s
     label(name + " Caption", b, 0, 0, w, h, caption, size, True)
     return b
 
+# The driving and walking controls are drawn as icons (tools/content/hud_icons.py), pedals tinted.
+def icon_button(name, parent, x, y, w, h, picture, anchor, comps, color=DARK, tint=WHITE, inset=28, radius=22):
+    b = N(name, parent, comps=[rect(x, y, w, h, anchor), img(color, radius=radius, shadow="#00000059", softness=10)] + comps)
+    N(name + " Icon", b, comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                 "position": [0, 0], "size": [-2 * inset, -2 * inset]}, img(tint, f"Icon {picture}", ray=False)])
+    return b
+
+# Free drive shows the car's gauges while the player sits in the own car (the car buttons are up, a
+# city car's controls are not).
+def driving_display(car_buttons, city_controls):
+    return {"name": "Driving HUD", "template": "Driving HUD", "overrides": [
+        {"type": "DrivingGauges", "fields": {"gauges": "Driving HUD/Gauge", "shownWith": car_buttons.path(),
+                                                 "hiddenWith": city_controls.path()}}]}
+
 def entries(target, component, press, release):
     return {"type": "PointerEventList", "entries": [{"event": "Press", "call": call(target, component, press)},
                                                      {"event": "Release", "call": call(target, component, release)}]}
@@ -122,8 +136,8 @@ def hud(manager, flow, switching):
     plus = N("Plus Coins", canvas, active=False, comps=[rect(0, 160, 220, 64, (0.5, 0)), img("#000000A0", radius=14)])
     label("Plus Sign", plus, 20, 0, 70, 64, "+", 34, True, "MiddleRight", ACCENT)
     plusText = label("Plus Coins Text", plus, 94, 0, 116, 64, "0", 34, True, "MiddleLeft", ACCENT)
-    pause = touch_button("Free Drive Pause Button", canvas, -125, 25, 90, 90, "II", (1, 0),
-                         [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton")]}], size=28)
+    pause = icon_button("Free Drive Pause Button", canvas, -125, 25, 90, 90, "Pause", (1, 0),
+                        [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton")]}], inset=26)
     # The car's own buttons show while the player sits in a car.
     carButtons = group("Car Buttons", canvas, active=False)
     carButtons.add({"type": "CameraSwitchCarSet"})
@@ -137,10 +151,10 @@ def hud(manager, flow, switching):
     handle = N("Handle", stick, comps=[{"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
                                         "position": [0, 0], "size": [90, 90]}, img("#FFFFFF5A", ray=False, radius=45)])
     stick.add({"type": "VirtualJoystick", "horizontalAxis": "Horizontal", "verticalAxis": "Vertical", "range": 90, "handle": handle})
-    touch_button("Jump Button", foot, -40, -50, 120, 120, "JUMP", (1, 1),
-                 [{"type": "Button", "onClick": [call("PlayerCharacter", "ThirdPersonController", "Jump")]}])
-    touch_button("Run Button", foot, -180, -50, 120, 120, "RUN", (1, 1),
-                 [{"type": "AxisTouchButton", "axisName": "Sprint", "pressedValue": 1, "releasedValue": 0}])
+    icon_button("Jump Button", foot, -40, -50, 130, 130, "Jump", (1, 1),
+                [{"type": "Button", "onClick": [call("PlayerCharacter", "ThirdPersonController", "Jump")]}], radius=65, inset=34)
+    icon_button("Run Button", foot, -190, -50, 130, 130, "Run", (1, 1),
+                [{"type": "AxisTouchButton", "axisName": "Sprint", "pressedValue": 1, "releasedValue": 0}], radius=65, inset=34)
     field = N("Look Area", foot, comps=[rect(0, 0, 520, 300, (0.5, 0.5)), img("#00000000"), {"type": "FixedTouchField"}])
     enter = touch_button("Enter Car Button", foot, -40, -200, 200, 80, "GET IN", (1, 1),
                          [{"type": "Button", "onClick": [call(switching, "CameraSwitchController", "BtnSetDriveCamera")]}], "#1FB5A8D0")
@@ -148,10 +162,10 @@ def hud(manager, flow, switching):
     # A taken-over city car's own pedals and steering buttons.
     city = group("City Car Controls", canvas, active=False)
     sw = lambda press, release: entries(switching, "CameraSwitchController", press, release)
-    touch_button("City Left Button", city, 30, -40, 130, 130, "<", (0, 1), [sw("Left", "UnLeft")], size=30)
-    touch_button("City Right Button", city, 180, -40, 130, 130, ">", (0, 1), [sw("Right", "UnRight")], size=30)
-    touch_button("City Gas Button", city, -30, -40, 120, 170, "GO", (1, 1), [sw("Gas", "UnGas")], "#1A7330A0")
-    touch_button("City Brake Button", city, -170, -40, 120, 140, "BRK", (1, 1), [sw("Brake", "UnBrake")], "#8C1F1AA0")
+    icon_button("City Left Button", city, 37, -37, 150, 150, "Arrow Left", (0, 1), [sw("Left", "UnLeft")], radius=75, inset=38)
+    icon_button("City Right Button", city, 211, -37, 150, 150, "Arrow Right", (0, 1), [sw("Right", "UnRight")], radius=75, inset=38)
+    icon_button("City Gas Button", city, -32, -30, 144, 220, "Gas Pedal", (1, 1), [sw("Gas", "UnGas")], "#123D20C0", "#7CF29A", 16, 26)
+    icon_button("City Brake Button", city, -195, -30, 150, 180, "Brake Pedal", (1, 1), [sw("Brake", "UnBrake")], "#4A1512C0", "#FF8A80", 16, 26)
     # The pause panel.
     win = panel("Pause Window", canvas, 0, 0, 420, 400, PANEL2, active=False, anchor=(0.5, 0.5))
     label("Pause Title", win, 0, 20, 420, 50, "PAUSED", 34, True, color=ACCENT)
@@ -198,7 +212,7 @@ def scene(name, style, seed):
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
     objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
     doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
-    doc["objects"].insert(len(doc["objects"]) - 2, {"name": "Driving HUD", "template": "Driving HUD"})
+    doc["objects"].insert(len(doc["objects"]) - 2, driving_display(ui["carButtons"], ui["city"]))
     return doc
 
 if __name__ == "__main__":

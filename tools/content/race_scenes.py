@@ -28,7 +28,43 @@ def manager_camera(position):
 def race_hud():
     next_race = {"target": "Scene Manager", "component": "Vel_SceneManager", "operation": "LoadNextLevelButton"}
     return {"name": HUD, "template": HUD, "overrides": [
-        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}]}
+        {"path": "Finish Dialog/Next Race Button", "type": "Button", "fields": {"onClick": [next_race]}}] + hud_look()}
+
+
+# ---- the race HUD's look: thumb-sized icon keys in the top right beside the minimap, a big
+# countdown, rounded panels. The template's buttons keep their names and wiring; their words give way
+# to key pictures with icons (tools/content/hud_icons.py), so the pause panel and the finish dialog
+# still cover them.
+HUD_BUTTONS = [("Pause Button", (-230, 20), "Pause Key"), ("Camera Button", (-334, 20), "Camera Key"),
+               ("Look Back Button", (-230, 124), "Look Back Key")]
+HUD_BUTTON_SIZE = 96
+
+
+def corner_rect(position, size):
+    return {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": list(position), "size": list(size)}
+
+
+def hud_look():
+    looks = [{"path": "Countdown", "type": "RectTransform", "fields": {"position": [0, -70], "size": [520, 280]}},
+             {"path": "Countdown", "type": "Text", "fields": {"fontSize": 210, "color": [1, 0.54, 0, 1]}}]
+    for panel in ("Standing Panel", "Timer Panel"):
+        looks.append({"path": panel, "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.72]}})
+    looks.append({"path": "Leaderboard/Backdrop", "type": "Image", "fields": {"cornerRadius": 14, "color": [0.03, 0.04, 0.07, 0.45]}})
+    for name, position, picture in HUD_BUTTONS:
+        looks += [{"path": name, "type": "RectTransform", "fields": corner_rect(position, (HUD_BUTTON_SIZE, HUD_BUTTON_SIZE))},
+                  {"path": name, "type": "Image", "fields": {"picture": f"Icon {picture}", "color": [1, 1, 1, 1]}},
+                  {"path": f"{name}/Label", "type": "Text", "fields": {"text": ""}}]
+    return looks
+
+
+# The minimap has a canvas of its own under the race HUD's, so the pause panel and the finish dialog
+# lie over it; the rig's controls keep clear of its corner.
+def mini_map():
+    canvas = {"type": "Canvas", "referenceSize": [1280, 720], "matchWidthOrHeight": 0.5, "sortOrder": 5}
+    return {"name": "Race Map", "components": [canvas], "children": [
+        {"name": "Mini Map", "components": [dict({"type": "RectTransform"}, **corner_rect((-20, 20), (200, 200))),
+            {"type": "MiniMap", "raycastTarget": False, "trackWidth": 6, "dotRadius": 7, "backColor": [0.03, 0.04, 0.07, 0.72]},
+            {"type": "RaceMiniMap", "map": "Race Map/Mini Map", "circuit": "Scene Manager", "sceneManager": "Scene Manager"}]}]}
 
 
 def scene_manager():
@@ -49,17 +85,15 @@ def scene_manager():
              "rewardText": f"{HUD}/Finish Dialog/Reward"}}]}
 
 
-# The speed, gear, revs and nitro display of the player's car, at the bottom centre: the race timer
-# holds the top centre, and the steering and pedals the bottom corners.
+# The speed, gear, revs and nitro display of the player's car sits at the bottom centre (where the
+# template puts it): the race timer holds the top centre, and the steering and pedals the bottom corners.
 def driving_display():
-    return {"name": "HUD", "template": "Driving HUD", "overrides": [
-        {"path": "Gauge", "type": "RectTransform", "fields": {
-            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -12]}}]}
+    return {"name": "HUD", "template": "Driving HUD"}
 
 
 def race_scene(name, light, track, camera_at):
     return {"scene": name,
-            "objects": [light[0], light[1], manager_camera(camera_at), race_hud(), scene_manager(),
+            "objects": [light[0], light[1], manager_camera(camera_at), race_hud(), mini_map(), scene_manager(),
                         {"name": "Player Input"}, driving_display()],
             "generators": [{"name": "raceTrack", "arguments": track}]}
 

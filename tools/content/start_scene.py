@@ -8,8 +8,13 @@ CARS=["Sparrow","Kestrel","Marlin","Vandal","Tempest","Nomad","Falcon R","Zephyr
 roots=[]
 def root(n): roots.append(n); return n
 # --- 3D showroom -------------------------------------------------------------
-root(N("Lighting",comps=[{"type":"SceneLighting","settings":{"skyMaterial":"Showroom Sky","ambientSkyColor":"#7E8CA6","ambientEquatorColor":"#4A5466","ambientGroundColor":"#23262E","fog":False}}]))
-root(N("Sun",comps=[{"type":"Light","color":"#FFF4E6","intensity":0.95,"shadows":True}],rotation=[68,-25,0]))
+# Studio light: one key light high over the camera's shoulder (the only light that casts shadows), a
+# cool sky fill and a warm bounce from the floor through the ambient, so the car's top, flank and
+# under-edges read apart.
+def studio_light():
+    root(N("Lighting",comps=[{"type":"SceneLighting","settings":{"skyMaterial":"Showroom Sky","ambientSkyColor":"#8E9CBA","ambientEquatorColor":"#56607A","ambientGroundColor":"#3A3430","fog":False}}]))
+    root(N("Sun",comps=[{"type":"Light","color":"#FFF6EC","intensity":1.1,"shadows":True}],rotation=[58,-35,0]))
+studio_light()
 show=root(N("Showroom"))
 def box(size,pos,sub=0): return {"primitive":"Box","size":size,"position":pos,"submesh":sub}
 # The room itself casts no shadows: the sun stands in for the ceiling lights and lights only the car.
@@ -31,6 +36,16 @@ turn=N("Turntable",show,comps=[{"type":"MeshRenderer","materials":["Showroom Tur
   {"primitive":"Cylinder","size":[7,0.16,7],"position":[0,0.08,0],"segments":64,"smooth":True},
   {"primitive":"Cylinder","size":[7.2,0.05,7.2],"position":[0,0.02,0],"segments":64,"submesh":1},
   {"primitive":"Cylinder","size":[10,0.01,10],"position":[0,0.002,0],"segments":64,"submesh":2}]}])
+# A soft dark blob under the car where it meets the stage: stacked ellipses, each smaller and adding
+# its shade, so the shadow is darkest under the body and fades out past the wheels. It turns with the car.
+SHADOW_MATERIAL="Showroom Contact Shadow"
+def contact_shadow(parent):
+    path=os.path.join(os.path.dirname(os.path.abspath(__file__)),"..","..","assets","materials","ui",SHADOW_MATERIAL+".json")
+    with open(path,"w") as f: json.dump({"material":SHADOW_MATERIAL,"shader":"Unlit","color":[0,0,0,0.1]},f); f.write("\n")
+    layers=[(1-0.08*i,0.161+0.001*i) for i in range(8)]
+    parts=[{"primitive":"Cylinder","size":[2.4*k,0.001,4.6*k],"position":[0,y,0],"segments":48,"smooth":True} for k,y in layers]
+    return N("Contact Shadow",parent,comps=[{"type":"MeshRenderer","materials":[SHADOW_MATERIAL],"parts":parts,"castShadows":False}],rotation=[0,145,0])
+contact_shadow(turn)
 # The cars stand turned to show their front three-quarter to the camera.
 models=[N(f"Car Model {i}",turn,comps=[{"type":"ShowroomCarModel","vehicle":c}],position=[0,0.16,0],rotation=[0,145,0]) for i,c in enumerate(CARS)]
 orbit=root(N("Camera Orbit",comps=[{"type":"CameraRotateCar","vehicleRoot":turn,"cameraRotateSpeed":5}]))

@@ -291,65 +291,7 @@ write(f'{T}/Audio Clip - Nitro.json',{"template":"Audio Clip - Nitro","object":{
   {"type":"AudioSource","clip":"Nitro Burst","volume":0.9,"playOnCreate":True},{"type":"DestroyAudio"}]}})
 print("ok")
 
-# ---- the on-screen control rig and the driving HUD
-def rect(amin,amax,pos,size,pivot=(0.5,0.5)):
-    return {"type":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax),"pivot":list(pivot),"position":list(pos),"size":list(size)}
-def img(color,raycast=True):
-    return {"type":"Image","color":color,"raycastTarget":raycast}
-def label(text,size=26,color="#FFFFFF",bold=True):
-    return {"name":"Label","components":[rect((0,0),(1,1),(0,0),(0,0)),img([1,1,1,0.0],False),
-        {"type":"Text","text":text,"fontSize":size,"bold":bold,"alignment":"MiddleCenter","color":color,"raycastTarget":False,"wrap":False}]}
-def icon(text,size=30):
-    return {"name":"Icon","components":[rect((0,0),(1,1),(0,0),(-16,-16)),img([1,1,1,0.18],False)],"children":[label(text,size)]}
-def axis_button(name,amin,pos,size,axis,value,text,color):
-    return {"name":name,"components":[rect(amin,amin,pos,size),img(color),{"type":"AxisTouchButton","axisName":axis,"pressedValue":value,"releasedValue":0}],
-            "children":[icon(text)]}
-def event_button(name,amin,pos,size,text,color,extra=None):
-    comps=[rect(amin,amin,pos,size),img(color),{"type":"PointerEventList","entries":[]}]
-    if extra: comps.append(extra)
-    return {"name":name,"components":comps,"children":[icon(text,24)]}
-dark=[0.08,0.09,0.11,0.55]
-rig={"name":"Mobile Controller","components":[{"type":"Canvas","sortOrder":5},
-  {"type":"Vel_MobileController","turnLeftButton":"Mobile Controller/Left Button","turnRightButton":"Mobile Controller/Right Button",
-   "steeringJoystick":"Mobile Controller/Steering Joystick","tiltInput":"Mobile Controller/Tilt Steering","steeringWheel":"Mobile Controller/Steering Wheel",
-   "shiftUpButton":"Mobile Controller/Shift Up Button","shiftDownButton":"Mobile Controller/Shift Down Button","ImagePause":"Mobile Controller/Pause Button",
-   "GazUi":"Mobile Controller/Gas Pedal","BarkeUi":"Mobile Controller/Brake Pedal","NitroUI":"Mobile Controller/Nitro Button",
-   "LeftUI":"Mobile Controller/Left Button","RightUI":"Mobile Controller/Right Button"}],
- "children":[
-  axis_button("Left Button",(0,1),(90,-110),(130,130),"Horizontal",-1,"<",dark),
-  axis_button("Right Button",(0,1),(240,-110),(130,130),"Horizontal",1,">",dark),
-  axis_button("Gas Pedal",(1,1),(-90,-120),(120,180),"Vertical",1,"GO",[0.10,0.45,0.18,0.6]),
-  axis_button("Brake Pedal",(1,1),(-230,-100),(120,140),"Vertical",-1,"BRK",[0.55,0.12,0.10,0.6]),
-  event_button("Nitro Button",(1,1),(-160,-290),(110,110),"N2O",[0.10,0.35,0.75,0.6]),
-  event_button("Shift Up Button",(1,0.5),(-80,-70),(90,90),"+",dark),
-  event_button("Shift Down Button",(1,0.5),(-80,40),(90,90),"-",dark),
-  {"name":"Look Back Button","components":[rect((0.5,1),(0.5,1),(0,-70),(110,80)),img(dark),{"type":"ButtonController"}],"children":[icon("BACK",20)]},
-  event_button("Camera Switch Button",(1,0),(-70,70),(90,90),"CAM",dark),
-  {"name":"Pause Button","components":[rect((0,0),(0,0),(70,70),(90,90)),img(dark),{"type":"Button"}],"children":[icon("II",26)]},
-  {"name":"Tilt Steering","components":[{"type":"TiltSteering","axisName":"Horizontal","fullTiltAngle":40}]},
-  {"name":"Steering Joystick","components":[rect((0,1),(0,1),(170,-300),(220,220)),img([1,1,1,0.12]),
-     {"type":"VirtualJoystick","horizontalAxis":"Horizontal","verticalAxis":"","range":90,"handle":"Mobile Controller/Steering Joystick/Handle"}],
-   "children":[{"name":"Handle","components":[rect((0.5,0.5),(0.5,0.5),(0,0),(90,90)),img([1,1,1,0.35],False)]}]},
-  {"name":"Steering Wheel","components":[rect((0,1),(0,1),(170,-300),(230,230)),img([0.1,0.1,0.12,0.5]),
-     {"type":"SteeringWheel","axisName":"Horizontal","maxAngle":200,"returnSpeed":400}],"children":[icon("O",60)]}]}
-write(f'{T}/Mobile Controller.json',{"template":"Mobile Controller","object":rig})
-def text_widget(name,amin,pos,size,text,fs,align="MiddleRight"):
-    return {"name":name,"components":[rect(amin,amin,pos,size),{"type":"Text","text":text,"fontSize":fs,"bold":True,"alignment":align,"color":"#FFFFFF","raycastTarget":False,"wrap":False}]}
-def slider(name,amin,pos,size,maxv,fill):
-    return {"name":name,"components":[rect(amin,amin,pos,size),img([0,0,0,0.45],False),
-        {"type":"Slider","minValue":0,"maxValue":maxv,"interactable":False,"fillRect":f"Driving HUD/Gauge/{name}/Fill"}],
-        "children":[{"name":"Fill","components":[rect((0,0),(0,1),(0,0),(0,0),(0,0.5)),img(fill,False)]}]}
-# One panel holds the whole display, so a scene places it with one override (races put it at the
-# bottom centre, under the race timer's row).
-hud={"name":"Driving HUD","components":[{"type":"Canvas","sortOrder":4}],"children":[
-  {"name":"Gauge","components":[rect((0.5,0),(0.5,0),(0,12),(330,132),(0.5,0)),img([0.05,0.05,0.07,0.55],False)],"children":[
-    slider("RPM Slider",(0.5,0),(0,14),(290,12),1,[1,0.55,0.1,0.95]),
-    text_widget("Speed Text",(0.5,0),(-70,64),(180,64),"0",56),
-    text_widget("MPH Text",(0.5,0),(112,48),(110,28),"KPH",20,"MiddleLeft"),
-    text_widget("Gear Text",(0.5,0),(112,84),(110,36),"N",30,"MiddleLeft"),
-    slider("Nitro Slider",(0.5,0),(0,118),(290,10),6,[0.2,0.6,1,0.95])]}]}
-write(f'{T}/Driving HUD.json',{"template":"Driving HUD","object":hud})
-print("rig ok")
+# The on-screen control rig and the driving HUD are written by driving_hud.py.
 
 # ---- the drive test pad
 mat("Drive Test Asphalt",color="#3A3C40",smoothness=0.12)
