@@ -78,10 +78,24 @@ SHAPES = {
         windscreenStart=0.24, roofStart=0.44, roofEnd=0.54, rearWindowEnd=0.66, sideWindowStart=0.26, sideWindowEnd=0.62,
         roofWidth=0.68, lowerRoundness=4, upperRoundness=2.4, noseRound=0.55, tailRound=0.2, spoiler=3, exhausts=2,
         lightHeight=0.82, lightWidth=0.24),
+    # one box: a short sloping nose, a tall flat roof, windows for the cab only
+    "van": dict(
+        top=[[0, 0.45], [0.05, 0.53], [0.13, 0.6], [0.25, 0.97], [0.3, 1.0], [0.97, 1.0], [1, 0.95]],
+        belt=[[0, 0.46], [1, 0.5]], width=[[0, 0.9], [0.1, 0.99], [0.5, 1], [1, 0.99]],
+        windscreenStart=0.14, roofStart=0.28, roofEnd=0.99, rearWindowEnd=0.99, sideWindowStart=0.16, sideWindowEnd=0.42,
+        roofWidth=0.94, lowerRoundness=8, upperRoundness=6, noseRound=0.2, tailRound=0.05, lightHeight=0.85, lightWidth=0.15),
+    # a long box on a raked screen with a row of windows down each side
+    "bus": dict(
+        top=[[0, 0.5], [0.015, 0.62], [0.05, 0.97], [0.07, 1.0], [1, 1.0]], bottom=[[0, 0.05], [0.02, 0.02], [0.98, 0.02], [1, 0.05]],
+        belt=[[0, 0.42], [1, 0.42]], width=[[0, 0.96], [0.03, 1], [1, 1]],
+        windscreenStart=0.01, roofStart=0.06, roofEnd=0.995, rearWindowEnd=0.995, sideWindowStart=0.08, sideWindowEnd=0.96,
+        pillar=0.5, roofWidth=0.96, lowerRoundness=9, upperRoundness=7, noseRound=0.12, tailRound=0.1, lightHeight=0.55,
+        lightWidth=0.12, stations=40),
 }
 # How high the underside sits above the car's origin, by body.
 UNDERSIDE = {"hatchback": 0.11, "estate": 0.11, "saloon": 0.1, "muscle": 0.1, "coupe": 0.08, "pickup": 0.2, "rally": 0.13,
-             "roadster": 0.07, "supercar": 0.05, "hypercar": 0.04}
+             "roadster": 0.07, "supercar": 0.05, "hypercar": 0.04,
+             "van": 0.22, "bus": 0.3}
 
 
 def body_part(kind, L, W, H, wheelbase, radius, wheel_centre, underside=None):
@@ -94,15 +108,22 @@ def body_part(kind, L, W, H, wheelbase, radius, wheel_centre, underside=None):
             "body": shape}
 
 
+AXLE = [0, 0, 90]
+
+
+def tyre_parts(r, w):
+    """A tyre with rounded sidewalls and the rim's outer lip (sub-mesh 1) on its axle (x)."""
+    return [{"primitive": "Cylinder", "size": [2 * r, w * 0.8, 2 * r], "rotation": AXLE, "segments": 24, "smooth": True},
+            {"primitive": "Cylinder", "size": [1.9 * r, w, 1.9 * r], "rotation": AXLE, "segments": 24, "smooth": True},
+            {"primitive": "Cylinder", "size": [1.42 * r, w + 0.012, 1.42 * r], "rotation": AXLE, "segments": 20, "submesh": 1,
+             "smooth": True}]
+
+
 def wheel_parts(r, w, spokes=5):
-    """A wheel on its axle (x): tyre with rounded sidewalls, a dark rim barrel, spokes and hub in the rim
-    colour, the brake disc and the caliper the brake colour paints. Sub-meshes: tyre, rim, disc, caliper,
-    barrel."""
-    axle = [0, 0, 90]
-    parts = [{"primitive": "Cylinder", "size": [2 * r, w * 0.8, 2 * r], "rotation": axle, "segments": 24, "smooth": True},
-             {"primitive": "Cylinder", "size": [1.9 * r, w, 1.9 * r], "rotation": axle, "segments": 24, "smooth": True},
-             {"primitive": "Cylinder", "size": [1.42 * r, w + 0.012, 1.42 * r], "rotation": axle, "segments": 20, "submesh": 1,
-              "smooth": True},
+    """A whole wheel: the tyre, a dark rim barrel, spokes and hub in the rim colour, the brake disc and the
+    caliper the brake colour paints. Sub-meshes: tyre, rim, disc, caliper, barrel."""
+    axle = AXLE
+    parts = tyre_parts(r, w) + [
              {"primitive": "Cylinder", "size": [1.3 * r, w + 0.02, 1.3 * r], "rotation": axle, "segments": 20, "submesh": 4},
              {"primitive": "Cylinder", "size": [1.08 * r, w + 0.022, 1.08 * r], "rotation": axle, "segments": 16, "submesh": 2},
              {"primitive": "Box", "size": [w + 0.026, 0.22 * r, 0.3 * r], "position": [0, 0.44 * r, 0], "submesh": 3},
