@@ -333,7 +333,10 @@ private:
     void lamp(CarBodySurface surface, bool front, float x, float y, Vector3 size, float standOut) {
         const float inner = loft_.surfaceZ(x - size.x * 0.5f, y, front), outer = loft_.surfaceZ(x + size.x * 0.5f, y, front);
         const float low = loft_.surfaceZ(x, y - size.y * 0.5f, front), high = loft_.surfaceZ(x, y + size.y * 0.5f, front);
-        const float face = 0.25f * (inner + outer + low + high) + (front ? standOut : -standOut);
+        // The face stands proud of the furthest-out point it covers, so a curved nose never swallows it.
+        const float middle = loft_.surfaceZ(x, y, front);
+        const float furthest = front ? std::max({inner, outer, low, high, middle}) : std::min({inner, outer, low, high, middle});
+        const float face = furthest + (front ? standOut : -standOut);
         const float yaw = -std::atan2(outer - inner, size.x) * kRad2Deg, pitch = std::atan2(high - low, size.y) * kRad2Deg;
         const float z = face + (front ? -0.5f : 0.5f) * size.z;
         block(surface, {x, y, z}, size, yaw, std::min(size.y, size.z) * 0.3f, pitch);

@@ -125,12 +125,12 @@ def wheel_parts(r, w, spokes=5):
     axle = AXLE
     parts = tyre_parts(r, w) + [
              {"primitive": "Cylinder", "size": [1.3 * r, w + 0.02, 1.3 * r], "rotation": axle, "segments": 20, "submesh": 4},
-             {"primitive": "Cylinder", "size": [1.08 * r, w + 0.022, 1.08 * r], "rotation": axle, "segments": 16, "submesh": 2},
-             {"primitive": "Box", "size": [w + 0.026, 0.22 * r, 0.3 * r], "position": [0, 0.44 * r, 0], "submesh": 3},
+             {"primitive": "Cylinder", "size": [0.98 * r, w + 0.022, 0.98 * r], "rotation": axle, "segments": 16, "submesh": 2},
+             {"primitive": "Box", "size": [w + 0.026, 0.2 * r, 0.34 * r], "position": [0, 0.46 * r, 0], "submesh": 3},
              {"primitive": "Cylinder", "size": [0.34 * r, w + 0.04, 0.34 * r], "rotation": axle, "segments": 10, "submesh": 1}]
     for k in range(spokes):
         angle = k * 360 / spokes
         a = math.radians(angle)
-        parts.append({"primitive": "Box", "size": [w + 0.032, 0.13 * r, 0.6 * r], "rotation": [angle, 0, 0],
+        parts.append({"primitive": "Box", "size": [w + 0.032, 0.2 * r, 0.58 * r], "rotation": [angle, 0, 0],
                       "position": [0, round(-math.sin(a) * 0.36 * r, 4), round(math.cos(a) * 0.36 * r, 4)], "submesh": 1})
     return parts

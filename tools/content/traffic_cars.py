@@ -139,7 +139,7 @@ def wheel_mesh(name, car, rim):
     r = car["radius"]
     w = 0.26 if car["style"] != "bus" else 0.34
     if rim:
-        parts, materials = car_bodies.wheel_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome", "Vehicle Chrome", "Vehicle Grille", "Vehicle Trim"]
+        parts, materials = car_bodies.wheel_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome", "Vehicle Brake Disc", "Vehicle Grille", "Vehicle Trim"]
     else:
         parts, materials = car_bodies.tyre_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome"]
     return {"name": name, "components": [{"type": "MeshRenderer", "materials": materials, "parts": parts}]}

@@ -37,6 +37,7 @@ units=pv["speedometerType"]
 # Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
 BODY={"Sparrow":"hatchback","Kestrel":"estate","Marlin":"saloon","Vandal":"muscle","Tempest":"coupe","Nomad":"pickup",
   "Falcon R":"rally","Zephyr":"roadster","Phantom":"supercar","Vortex":"hypercar"}
+mat("Vehicle Brake Disc",color="#3C3F44",smoothness=0.5)
 mat("Vehicle Tail Light",color="#6E0B0B",emission=True,emissionColor=[0.42,0.03,0.02],smoothness=0.85)
 def smoke():
     return {"name":"Smoke","components":[{"type":"ParticleSystem","playOnAwake":False,"emissionRate":0,"maxParticles":300,
@@ -47,7 +48,7 @@ def nitro_fx(L,y):
       "emissionRate":120,"maxParticles":200,"lifetime":[0.12,0.25],"startSpeed":[5,8],"startSize":[0.18,0.3],"startColor":[0.4,0.6,1,1],
       "endColor":[1,0.45,0.1,0],"shape":"Cone","coneAngle":8,"worldSpace":True,"render":"Stretched","stretch":0.03,"blend":"Additive"}]}
 def wheel_mesh(name,r,w,rim,brake):
-    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre",rim,"Vehicle Chrome",brake,"Vehicle Trim"],
+    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre",rim,"Vehicle Brake Disc",brake,"Vehicle Trim"],
         "parts":car_bodies.wheel_parts(r,w)}]}
 def entry(root,event,op):
     return {"event":event,"call":{"target":root,"component":"Vel_CarController","operation":op}}
