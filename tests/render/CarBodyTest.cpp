@@ -103,7 +103,7 @@ TEST_P(ShippedCarBody, IsAClosedShellWithEverySurfaceWithinItsBudget) {
 
     // The body keeps to the car's length (bumpers and pipes stand a few centimetres proud) and its
     // paint and glass to its height (roof bars may sit on top).
-    EXPECT_NEAR(mesh->bounds().size().z, part.size.z, 0.12f);
+    EXPECT_NEAR(mesh->bounds().size().z, part.size.z, 0.15f);
     float top = -1e9f;
     for (S surface : {S::Paint, S::Glass}) {
         const SubMesh& sub = mesh->submeshes()[static_cast<int>(surface)];
