@@ -53,6 +53,7 @@ constexpr std::array<float, 9> kUpperAngles = {0, 6, 16, 28, 40, 50, 58, 72, 90}
 constexpr int kUpperSteps = static_cast<int>(kUpperAngles.size()) - 1;
 constexpr int kSideSteps = kLowerSteps + kUpperSteps;
 constexpr int kRing = 2 * kSideSteps;
+constexpr float kLowerTuck = 0.35f;
 
 // A smooth curve through the points that never overshoots them (monotone cubic).
 float curveAt(const std::vector<Vector2>& points, float u) {
@@ -153,7 +154,10 @@ public:
             x = s.halfWidth * std::pow(std::max(0.0f, std::cos(a)), e) * lerp(1, shape_.roofWidth, up);
             y = s.belt + (s.top - s.belt) * up;
         }
-        return {x * s.scale, s.belt + (y - s.belt) * s.scale, s.z};
+        // Below the belt the rounding only tucks the corner in a little, so the nose and tail keep a
+        // face tall enough for lamps, grille and bumper.
+        const float drawIn = y < s.belt ? 1 - kLowerTuck * (1 - s.scale) : s.scale;
+        return {x * s.scale, s.belt + (y - s.belt) * drawIn, s.z};
     }
 
     Vector3 ringPoint(const Section& s, int r) const {
