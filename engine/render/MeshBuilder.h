@@ -17,6 +17,7 @@ public:
     void setSubmesh(int index);
     // Applied to every position (and normal) that follows; identity by default.
     void setTransform(const Matrix4& localToMesh);
+    const Matrix4& transform() const { return transform_; }
 
     // A flat triangle or quad (corners in order around the face) facing the side of outward.
     void triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward);

@@ -9,13 +9,14 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/CarBody.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
 struct ReadContext;
 
-enum class MeshPrimitive { Box, BevelledBox, Cylinder, Sphere, Plane, Wedge };
+enum class MeshPrimitive { Box, BevelledBox, Cylinder, Sphere, Plane, Wedge, CarBody };
 
 struct MeshPart {
     MeshPrimitive primitive = MeshPrimitive::Box;
@@ -27,6 +28,7 @@ struct MeshPart {
     int segments = 12;         // Cylinder, Sphere: steps around; BevelledBox: steps per bevel; 1 to kMaxSegments
     float taper = 1;           // Cylinder: top size relative to the bottom (0 makes a cone), 0 or more
     bool smooth = false;       // soft normals instead of flat facets
+    CarBodyShape body;         // CarBody: its curves; it writes kCarBodySurfaces sub-meshes from submesh on
 };
 
 // The ranges a loaded part must keep to (the size must be 0 or more on every axis).

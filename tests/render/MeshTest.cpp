@@ -100,6 +100,10 @@ TEST(MeshPartsTest, ValuesOutOfRangeAreRefusedAtLoad) {
         {R"({"primitive": "Box", "submesh": -1})", "parts[0].submesh"},
         {R"({"primitive": "Box", "size": [1, -2, 1]})", "parts[0].size"},
         {R"({"primitive": "BevelledBox", "bevel": -0.1})", "parts[0].bevel"},
+        {R"({"primitive": "CarBody", "submesh": 60})", "parts[0].submesh"},
+        {R"({"primitive": "CarBody", "body": {"upperRoundness": 0}})", "parts[0].body"},
+        {R"({"primitive": "CarBody", "body": {"top": [[0.5, 1], [0.2, 1]]}})", "parts[0].body.top"},
+        {R"({"primitive": "CarBody", "body": {"stations": 100000}})", "parts[0].body.stations"},
     };
     for (const auto& [part, mentions] : cases) {
         Engine engine;

@@ -10,6 +10,8 @@
 import json
 import os
 
+import car_bodies
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 TEMPLATES = ROOT + '/templates/traffic'
 MATERIALS = ROOT + '/materials/traffic'
@@ -77,75 +79,57 @@ def cabin(car):
     return share * car["L"], centre * car["L"], lower * car["H"]
 
 
-# The shell in body colour (sub-mesh 0) with its trim (sub-mesh 1): both looks share it.
+# The body of each style (tools/content/car_bodies.py) and the sub-mesh of the extras on it.
+BODY = {"hatch": "hatchback", "saloon": "saloon", "taxi": "saloon", "van": "van", "pickup": "pickup", "bus": "bus"}
+EXTRAS = 10
+
+
+def wheel_centre(car):
+    return car["radius"] - 0.02 - rest_drop(car)
+
+
+# The shell in body colour with its glass, lamps and trim (both looks share it), and the style's extras.
 def shell_parts(car):
     L, W, H = car["L"], car["W"], car["H"]
-    cabL, cabZ, lowerH = cabin(car)
-    top = FLOOR + H - 0.3
-    parts = [bevelled([W, lowerH, L], [0, FLOOR + lowerH / 2, 0], bevel=0.12)]
-    pillarH = top - FLOOR - lowerH
-    parts.append(bevelled([W * 0.9, pillarH, cabL], [0, FLOOR + lowerH + pillarH / 2, cabZ], bevel=0.1))
-    parts.append(box([W + 0.04, 0.18, 0.2], [0, FLOOR + 0.08, L / 2 - 0.06], 1))
-    parts.append(box([W + 0.04, 0.18, 0.2], [0, FLOOR + 0.08, -L / 2 + 0.06], 1))
-    if car["style"] == "pickup":
-        bedL = L * 0.38
-        for x in (W / 2 - 0.05, -W / 2 + 0.05):
-            parts.append(box([0.1, 0.45, bedL], [x, FLOOR + lowerH + 0.22, -L / 2 + bedL / 2]))
-        parts.append(box([W, 0.45, 0.1], [0, FLOOR + lowerH + 0.22, -L / 2 + 0.05]))
-        parts.append(box([W - 0.2, 0.05, bedL], [0, FLOOR + lowerH + 0.01, -L / 2 + bedL / 2], 1))
+    parts = [car_bodies.body_part(BODY[car["style"]], L, W, H, car["wheelbase"], car["radius"], round(wheel_centre(car), 3))]
     if car["style"] == "taxi":
-        parts.append(box([0.7, 0.22, 0.3], [0, top + 0.11, cabZ], 2))
-    if car["style"] == "bus":
-        parts.append(box([W * 0.7, 0.25, L * 0.35], [0, top + 0.12, -L * 0.15], 1))
+        parts.append(bevelled([0.7, 0.2, 0.28], [0, H + 0.09, -L * 0.05], EXTRAS, bevel=0.05))
     return parts
 
 
-def window_parts(car, inset):
-    W = car["W"]
-    cabL, cabZ, lowerH = cabin(car)
-    top = FLOOR + car["H"] - 0.3
-    h = (top - FLOOR - lowerH) * 0.7
-    y = FLOOR + lowerH + h / 2 + 0.05
-    return [box([W * 0.9 + 0.02, h, cabL * 0.86], [0, y, cabZ]),
-            box([W * 0.86, h * 0.9, 0.04], [0, y, cabZ + cabL / 2 + 0.005 - inset])]
+def body_materials(car):
+    colour = colour_material(next(iter(car["colours"])))
+    return [colour, "Traffic Window", "Vehicle Trim", "Vehicle Headlight", "Vehicle Grille", "Vehicle Trim", "Vehicle Chrome",
+            "Vehicle Trim", "Traffic Tail Light", "Traffic Tail Light", "Traffic Sign"]
 
 
-# The traffic look: dark, opaque windows.
+# The traffic look: the shell's dark windows are enough, so it has nothing of its own; the driver
+# switching turns it off and the player-drive look on.
 def traffic_look(car):
-    return {"name": "AI_Model", "components": [{"type": "MeshRenderer", "materials": ["Traffic Window"],
-                                                "parts": window_parts(car, 0)}]}
+    return {"name": "AI_Model"}
 
 
-# The player-drive look: tinted glass with the seats and dashboard behind it.
+# The player-drive look: the seats and dashboard, seen from the driver's seat through the shell.
 def player_look(car):
     W = car["W"]
     cabL, cabZ, lowerH = cabin(car)
     seatY = FLOOR + lowerH - 0.1
-    inside = [box([W * 0.8, 0.18, 0.35], [0, FLOOR + lowerH + 0.05, cabZ + cabL / 2 - 0.3], 1)]
+    inside = [box([W * 0.8, 0.18, 0.35], [0, FLOOR + lowerH + 0.05, cabZ + cabL / 2 - 0.3])]
     for x in (-W * 0.22, W * 0.22):
-        inside.append(box([0.5, 0.6, 0.12], [x, seatY + 0.35, cabZ - 0.05], 1))
-        inside.append(box([0.5, 0.12, 0.5], [x, seatY, cabZ + 0.15], 1))
+        inside.append(box([0.5, 0.6, 0.12], [x, seatY + 0.35, cabZ - 0.05]))
+        inside.append(box([0.5, 0.12, 0.5], [x, seatY, cabZ + 0.15]))
     return {"name": "Model", "active": False, "components": [
-        {"type": "MeshRenderer", "materials": ["Traffic Glass", "Vehicle Trim"], "parts": window_parts(car, 0) + inside}]}
+        {"type": "MeshRenderer", "materials": ["Vehicle Trim"], "parts": inside}]}
 
 
-def lights(car):
-    L, W = car["L"], car["W"]
-    _, _, lowerH = cabin(car)
-    y = FLOOR + lowerH * 0.72
-    parts = []
-    for x in (W * 0.36, -W * 0.36):
-        parts.append(box([0.3, 0.12, 0.06], [x, y, L / 2 + 0.01]))
-        parts.append(box([0.3, 0.12, 0.06], [x, y, -L / 2 - 0.01], 1))
-    return {"name": "Lights", "components": [{"type": "MeshRenderer", "castShadows": False,
-                                              "materials": ["Vehicle Headlight", "Traffic Tail Light"], "parts": parts}]}
-
-
+# Lit beside the shell's tail lamps, on the flat of the tail, while the player brakes.
 def brake_lights(car):
     L, W = car["L"], car["W"]
-    _, _, lowerH = cabin(car)
-    y = FLOOR + lowerH * 0.72
-    parts = [box([0.32, 0.14, 0.04], [x, y, -L / 2 - 0.045]) for x in (W * 0.36, -W * 0.36)]
+    body = car_bodies.SHAPES[BODY[car["style"]]]
+    floor = car_bodies.UNDERSIDE[BODY[car["style"]]]
+    belt, bottom = body["belt"][-1][1], (body.get("bottom") or car_bodies.FLAT_UNDERSIDE)[-1][1]
+    y = floor + (car["H"] - floor) * (bottom + (belt - bottom) * body.get("lightHeight", 0.72))
+    parts = [box([0.14, 0.08, 0.04], [x, y, -L / 2 - 0.015]) for x in (W * 0.17, -W * 0.17)]
     return {"name": "Brake Lights", "components": [{"type": "MeshRenderer", "castShadows": False,
                                                     "materials": ["Traffic Brake Light"], "parts": parts},
                                                    {"type": "BrakeLight"}]}
@@ -154,12 +138,10 @@ def brake_lights(car):
 def wheel_mesh(name, car, rim):
     r = car["radius"]
     w = 0.26 if car["style"] != "bus" else 0.34
-    parts = [{"primitive": "Cylinder", "size": [2 * r, w, 2 * r], "rotation": [0, 0, 90], "segments": 16, "smooth": True}]
     if rim:
-        parts += [{"primitive": "Cylinder", "size": [1.3 * r, w + 0.02, 1.3 * r], "rotation": [0, 0, 90], "segments": 8, "submesh": 1},
-                  {"primitive": "Box", "size": [w + 0.03, 0.12 * r, 1.2 * r], "submesh": 1},
-                  {"primitive": "Box", "size": [w + 0.03, 1.2 * r, 0.12 * r], "submesh": 1}]
-    materials = ["Vehicle Tyre", "Vehicle Chrome"] if rim else ["Vehicle Tyre"]
+        parts, materials = car_bodies.wheel_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome", "Vehicle Brake Disc", "Vehicle Grille", "Vehicle Trim"]
+    else:
+        parts, materials = car_bodies.tyre_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome"]
     return {"name": name, "components": [{"type": "MeshRenderer", "materials": materials, "parts": parts}]}
 
 
@@ -303,15 +285,14 @@ def template(car):
     name = car["name"]
     L, W, H = car["L"], car["W"], car["H"]
     body = {"name": "Body", "components": [
-        {"type": "MeshRenderer", "materials": [colour_material(next(iter(car["colours"]))), "Vehicle Trim", "Traffic Sign"],
-         "parts": shell_parts(car)},
+        {"type": "MeshRenderer", "materials": body_materials(car), "parts": shell_parts(car)},
         {"type": "ChangeMaterialCityCar", "materials": [colour_material(c) for c in car["colours"]]}]}
     components = [
         {"type": "Rigidbody", "mass": car["mass"], "drag": 0.05, "angularDrag": 0.3},
         {"type": "BoxCollider", "size": [W, round(H - FLOOR - 0.1, 2), L], "center": [0, round(FLOOR + (H - FLOOR - 0.1) / 2, 2), 0],
          "friction": 0.4},
         traffic_driver(car)] + city_car_drive(car)
-    children = views(car) + [body, player_look(car), traffic_look(car), lights(car),
+    children = views(car) + [body, player_look(car), traffic_look(car),
                              hubs(car, "WheelsHubs", True, False), hubs(car, "AI_WheelsHubs", False, True)]
     children += wheels(car) + [smoke()]
     children.append(player_parts(car))
@@ -323,7 +304,6 @@ def main():
     os.makedirs(TEMPLATES, exist_ok=True)
     os.makedirs(MATERIALS, exist_ok=True)
     material("Traffic Window", color="#15181C", smoothness=0.85)
-    material("Traffic Glass", color="#2A3A46B0", smoothness=0.95)
     material("Traffic Sign", color="#F6F3E4", emission=True, emissionColor=[0.7, 0.65, 0.4], smoothness=0.5)
     material("Traffic Tail Light", color="#5A0C0C", emission=True, emissionColor=[0.35, 0.02, 0.02], smoothness=0.6)
     material("Traffic Brake Light", color="#FF2A1A", emission=True, emissionColor=[1.0, 0.08, 0.05], smoothness=0.6)

@@ -1,6 +1,7 @@
 # Writes the car templates (assets/templates/vehicles) and their materials (assets/materials/vehicles)
 # from the roster in assets/data: python3 tools/content/vehicles.py. Edit this script, not the JSON it writes.
 import json, os, math
+import car_bodies
 ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 T=ROOT+'/templates/vehicles'; M=ROOT+'/materials/vehicles'
 os.makedirs(T,exist_ok=True); os.makedirs(M,exist_ok=True)
@@ -33,43 +34,11 @@ P=[
  ("Vortex","FourWheelDrive",1450,320,4400,1250,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
 ]
 units=pv["speedometerType"]
-def body_parts(L,W,H,style):
-    s=style; parts=[]
-    low=0.18  # body bottom above the car origin's floor line
-    lowerH = H*0.45 if s not in ("suv",) else H*0.5
-    cabinH = H-lowerH-0.05
-    y0=0.35
-    bevel=0.12
-    parts.append({"primitive":"BevelledBox","size":[W,lowerH,L],"position":[0,y0+lowerH/2,0],"bevel":bevel,"segments":2})
-    cabL={"hatch":0.55,"sedan":0.45,"muscle":0.4,"coupe":0.38,"suv":0.62,"rally":0.48,"gt":0.36,"luxury":0.45,"super":0.32}[s]*L
-    cabZ={"hatch":-0.12,"sedan":-0.05,"muscle":-0.12,"coupe":-0.08,"suv":-0.15,"rally":-0.05,"gt":-0.1,"luxury":-0.05,"super":0.02}[s]*L
-    cabW=W*0.84
-    parts.append({"primitive":"BevelledBox","size":[cabW,cabinH,cabL],"position":[0,y0+lowerH+cabinH/2-0.02,cabZ],"bevel":0.14,"segments":2,"submesh":1})
-    parts.append({"primitive":"BevelledBox","size":[cabW*0.96,0.07,cabL*0.8],"position":[0,y0+lowerH+cabinH-0.02,cabZ],"bevel":0.03,"segments":1})
-    # bumpers and sills
-    parts.append({"primitive":"Box","size":[W+0.04,0.16,0.2],"position":[0,y0+0.06,L/2-0.05],"submesh":2})
-    parts.append({"primitive":"Box","size":[W+0.04,0.16,0.2],"position":[0,y0+0.06,-L/2+0.05],"submesh":2})
-    parts.append({"primitive":"Box","size":[W+0.02,0.1,L*0.7],"position":[0,y0+0.03,0],"submesh":2})
-    # headlights, grille
-    for x in (W*0.34,-W*0.34):
-        parts.append({"primitive":"BevelledBox","size":[0.34,0.11,0.08],"position":[x,y0+lowerH*0.72,L/2],"bevel":0.03,"segments":1,"submesh":3})
-        parts.append({"primitive":"BevelledBox","size":[0.38,0.11,0.08],"position":[x,y0+lowerH*0.75,-L/2],"bevel":0.03,"segments":1,"submesh":8})
-    parts.append({"primitive":"Box","size":[W*0.38,0.13,0.06],"position":[0,y0+lowerH*0.5,L/2+0.01],"submesh":4})
-    # mirrors
-    for x in (W/2+0.04,-W/2-0.04):
-        parts.append({"primitive":"Box","size":[0.1,0.08,0.15],"position":[x,y0+lowerH+0.08,cabZ+cabL*0.42],"submesh":5})
-    parts.append({"primitive":"Cylinder","size":[0.09,0.2,0.09],"position":[W*0.3,y0+0.1,-L/2-0.05],"rotation":[90,0,0],"segments":8,"submesh":6})
-    if s in ("muscle","rally","gt","super","coupe"):
-        parts.append({"primitive":"Box","size":[W*0.8,0.05,0.28],"position":[0,y0+lowerH+ (0.25 if s in ("rally","super") else 0.06),-L/2+0.2],"submesh":7})
-        for x in (W*0.35,-W*0.35):
-            parts.append({"primitive":"Box","size":[0.05,0.22 if s in ("rally","super") else 0.04,0.1],"position":[x,y0+lowerH+0.1,-L/2+0.2],"submesh":7})
-    if s=="muscle":
-        parts.append({"primitive":"Box","size":[0.5,0.08,L*0.3],"position":[0,y0+lowerH+0.02,L*0.25],"submesh":7})
-    if s=="suv":
-        parts.append({"primitive":"Box","size":[cabW*0.8,0.05,cabL*0.7],"position":[0,y0+lowerH+cabinH+0.06,cabZ],"submesh":6})
-    if s=="rally":
-        parts.append({"primitive":"Box","size":[0.6,0.02,0.5],"position":[0,y0+lowerH+0.005,L*0.3],"submesh":5})
-    return parts, y0
+# Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
+BODY={"Sparrow":"hatchback","Kestrel":"estate","Marlin":"saloon","Vandal":"muscle","Tempest":"coupe","Nomad":"pickup",
+  "Falcon R":"rally","Zephyr":"roadster","Phantom":"supercar","Vortex":"hypercar"}
+mat("Vehicle Brake Disc",color="#3C3F44",smoothness=0.5)
+mat("Vehicle Tail Light",color="#6E0B0B",emission=True,emissionColor=[0.42,0.03,0.02],smoothness=0.85)
 def smoke():
     return {"name":"Smoke","components":[{"type":"ParticleSystem","playOnAwake":False,"emissionRate":0,"maxParticles":300,
       "lifetime":[0.8,1.6],"startSpeed":[0.3,1.0],"startSize":[0.5,0.9],"startColor":[0.85,0.85,0.85,0.55],"endColor":[0.9,0.9,0.9,0],
@@ -78,12 +47,9 @@ def nitro_fx(L,y):
     return {"name":"Nitro FX","active":False,"position":[0,y,-L/2-0.1],"rotation":[0,180,0],"components":[{"type":"ParticleSystem","playOnAwake":True,
       "emissionRate":120,"maxParticles":200,"lifetime":[0.12,0.25],"startSpeed":[5,8],"startSize":[0.18,0.3],"startColor":[0.4,0.6,1,1],
       "endColor":[1,0.45,0.1,0],"shape":"Cone","coneAngle":8,"worldSpace":True,"render":"Stretched","stretch":0.03,"blend":"Additive"}]}
-def wheel_mesh(name,r,w):
-    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre","RIM"],"parts":[
-        {"primitive":"Cylinder","size":[2*r,w,2*r],"rotation":[0,0,90],"segments":16,"smooth":True},
-        {"primitive":"Cylinder","size":[1.3*r,w+0.02,1.3*r],"rotation":[0,0,90],"segments":8,"submesh":1},
-        {"primitive":"Box","size":[w+0.03,0.12*r,1.2*r],"submesh":1},
-        {"primitive":"Box","size":[w+0.03,1.2*r,0.12*r],"submesh":1}]}]}
+def wheel_mesh(name,r,w,rim,brake):
+    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre",rim,"Vehicle Brake Disc",brake,"Vehicle Trim"],
+        "parts":car_bodies.wheel_parts(r,w)}]}
 def entry(root,event,op):
     return {"event":event,"call":{"target":root,"component":"Vel_CarController","operation":op}}
 # ---- the computer driver and its obstacle sensing
@@ -179,7 +145,7 @@ def door_volume(L,W,H):
     return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
         {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
-    parts,y0=body_parts(L,W,H,style)
+    y0=0.35  # the collider's underside above the origin, which the sensors and the centre of mass follow
     track=W/2-0.1
     travel=0.25
     spring=mass*32
@@ -190,7 +156,13 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     vtop=kmh/3.6
     displayPerKmh = 1.0 if unit=="KilometerPerHour" else 1/1.609344
     sens=round(top/(0.9*kmh*displayPerKmh) if False else (1.0/0.9 if unit=="KilometerPerHour" else 0.6214/0.9),3)
-    children=[smoke(),{"name":"Body","components":[{"type":"MeshRenderer","materials":[bodyMat,glassMat,"Vehicle Trim","Vehicle Headlight","Vehicle Grille",bodyMat,"Vehicle Chrome","Vehicle Trim",brakeMat],"parts":parts}]}]
+    # Where the springs hold each wheel at rest: the controller moves the meshes from the first step
+    # on, and a copy that never drives (a showroom) shows them here.
+    rest_drop = travel - (0.5*travel + 9.81/(4*32))
+    wheel_centre = mountY - rest_drop
+    kind = BODY[name.replace("Opponent ","")]
+    parts = [car_bodies.body_part(kind,L,W,H,wb,r,round(wheel_centre,3))]
+    children=[smoke(),{"name":"Body","components":[{"type":"MeshRenderer","materials":[bodyMat,glassMat,"Vehicle Trim","Vehicle Headlight","Vehicle Grille",bodyMat,"Vehicle Chrome","Vehicle Trim",brakeMat,"Vehicle Tail Light"],"parts":parts}]}]
     bl={"type":"Vel_BrakeLight","_colorReverse":[1,1,1,1],"_colorBrakeOn":[1,0.06,0.04,1],"_colorBrakeOff":[0,0,0,1],"opponentCar":not player,"materialIndex":8}
     if player:
         bl["meshRendObject"]=name+"/Body"
@@ -206,15 +178,10 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
           {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
     children+=wheels
-    rim = rimMat
     meshes={"name":"Wheel Meshes","children":[]}
-    # Where the springs hold each wheel at rest: the controller moves the meshes from the first step
-    # on, and a copy that never drives (a showroom) shows them here.
-    rest_drop = travel - (0.5*travel + 9.81/(4*32))
     for key,pos in mounts.items():
-        wm=wheel_mesh(key,r,0.24 if style not in ("muscle","suv","super") else 0.3)
+        wm=wheel_mesh(key,r,0.24 if style not in ("muscle","suv","super") else 0.3,rimMat,brakeMat)
         wm["position"]=[pos[0],round(pos[1]-rest_drop,3),pos[2]]
-        wm["components"][0]["materials"][1]=rim
         meshes["children"].append(wm)
     children.append(meshes)
     children.append(nitro_fx(L,y0+0.12))
