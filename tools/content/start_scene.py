@@ -209,11 +209,6 @@ def ghostCarSetting(window):
     toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
                {"type":"PreferenceToggle","key":"GhostCar","defaultOn":True})
 ghostCarSetting(sw_)
-# quit confirmation (garage)
-quit_=panel("Quit Confirm",carChoice,390,230,500,240,PANEL2,active=False)
-label("Quit Text",quit_,20,20,460,120,"Leave Laneway?",30,True)
-button("Quit Yes",quit_,40,160,190,56,"Quit",[gcall("Button_QuitConfirm")],RED)
-button("Quit No",quit_,270,160,190,56,"Stay",[gcall("Button_QuitGame")],GREY,back=True)
 # --- mode choice -------------------------------------------------------------
 mtop=panel("Mode Top Bar",modeChoice,0,0,1280,64,"#0A101CCC")
 label("Mode Title",mtop,24,0,400,64,"CHOOSE A MODE",30,True,"MiddleLeft",ACCENT)
@@ -367,10 +362,6 @@ lowT=label("Low Caption",qcaps,0,0,1,1,"Low");medT=label("Medium Caption",qcaps,
 for i,(cap,op) in enumerate([("Low","SetLowQuality"),("Medium","SetMediumQuality"),("Ultra","SetUltraQuality")]):
     button(cap+" Quality",opts,40+i*145,130,130,70,cap,[mcall(op)],ACCENT)
 button("Options Close",opts,150,290,200,52,"Close",[mcall("OptionsWindowShowClose")],GREY,back=True)
-exitD=panel("Exit Dialog",over,390,230,500,240,PANEL2,active=False)
-label("Exit Text",exitD,20,20,460,120,"Quit the game?",30,True)
-button("Exit Yes",exitD,40,160,190,56,"Quit",[mcall("DialogExitYes")],RED)
-button("Exit No",exitD,270,160,190,56,"Stay",[mcall("DialogExitGameShowClose")],GREY,back=True)
 noCoins=panel("No Coins Dialog",over,390,230,500,240,PANEL2,active=False)
 label("No Coins Text",noCoins,20,20,460,120,"Not enough coins.\nRace and explore to earn more!",26,True)
 button("No Coins Close",noCoins,150,160,200,56,"OK",[mcall("DialogNoCoinBuyCarShowClose")],GREY,back=True)
@@ -410,14 +401,20 @@ for cap in ["Body","Rim","Neon","Upgrade"]:
     label(f"Classic {cap} Panel Text",cpan[cap],0,0,400,280,f"{cap} workshop\nopens with the car",22,True)
 copt=panel("Classic Options",coll,300,80,400,280,"#0A101CEE",active=False)
 label("Classic Options Text",copt,0,0,400,280,"Options live in Settings",22,True)
-cexit=panel("Classic Exit",coll,300,80,400,280,"#0A101CEE",active=False)
-label("Classic Exit Text",cexit,0,0,400,200,"Quit the game?",26,True)
-button("Classic Exit Yes",cexit,110,200,180,56,"Quit",[ccm("ExitGameApp")],RED)
 for i,(cap,op) in enumerate([("Paint","SPaintShop"),("Upgrade","SUpgradeCar"),("Options","SoptionMenu"),("Quit","ExitGameMenushow")]):
     button(f"Classic {cap} Button",coll,40+i*235,490,215,60,cap,[ccm(op)],GREY)
 button("Collection Close",coll,900,14,80,36,"Close",[win(coll,"Hide")],GREY,16,back=True)
+# One quit dialog for the Exit button, Escape in the garage and the collection's Quit, drawn above
+# every other window.
+def quitDialog(parent):
+    d=panel("Exit Dialog",parent,390,230,500,240,PANEL2,active=False)
+    label("Exit Text",d,20,20,460,120,"Quit the game?",30,True)
+    button("Exit Yes",d,40,160,190,56,"Quit",[mcall("DialogExitYes")],RED)
+    button("Exit No",d,270,160,190,56,"Stay",[mcall("DialogExitGameShowClose")],GREY,back=True)
+    return d
+exitD=quitDialog(over)
 coll.add({"type":"ScenceMenagerSelect","ObjArrowLeft":aL,"ObjArrowRight":aR,"UpgradePaintShop":pshop,"UpgradeBodyColor":cpan["Body"],
-  "UpgradeRimColor":cpan["Rim"],"UpgradeNeonColor":cpan["Neon"],"UpgradeCar":cpan["Upgrade"],"OptionMenu":copt,"ExitGameMenu":cexit,"Car":ccars,"Qofl":cq})
+  "UpgradeRimColor":cpan["Rim"],"UpgradeNeonColor":cpan["Neon"],"UpgradeCar":cpan["Upgrade"],"OptionMenu":copt,"ExitGameMenu":exitD,"Car":ccars,"Qofl":cq})
 collectionBtn.comps[2]["onClick"]=[win(coll,"Show")]
 quickRace.comps[2]["onClick"]=[win(raceWin,"Show"),gcall("CalculateRewardText")]
 # --- controllers ----------------------------------------------------------------
@@ -436,7 +433,7 @@ ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"C
  "redRimSlider":C["Rim"]["sliders"]["Red"],"greenRimSlider":C["Rim"]["sliders"]["Green"],"blueRimSlider":C["Rim"]["sliders"]["Blue"],
  "topSpeedSlider":upw["Top Speed"][0],"accelerationSlider":upw["Acceleration"][0],"brakePowerSlider":upw["Brake Power"][0],
  "tireTractionSlider":upw["Tire Traction"][0],"steerSensitivitySlidetr":upw["Steering"][0],
- "settingsMenuWindow":sw_,"garageUI":gUI,"quitConfirmWindow":quit_,"buyCarConfirmWindow":hint,"buyCarButton":buyBtn,"carConfirmWindow":carConf,
+ "settingsMenuWindow":sw_,"garageUI":gUI,"quitConfirmWindow":exitD,"buyCarConfirmWindow":hint,"buyCarButton":buyBtn,"carConfirmWindow":carConf,
  "paintWindow":C["Body"]["window"],"rimColorWindow":C["Rim"]["window"],"glassColorWindow":C["Glass"]["window"],"brakeColorWindow":C["Brake"]["window"],
  "paintConfirmWindow":C["Body"]["confirm"],"rimColorConfirmWindow":C["Rim"]["confirm"],"glassColorConfirmWindow":C["Glass"]["confirm"],
  "brakeColorConfirmWindow":C["Brake"]["confirm"],"glowWindow":C["Neon"]["window"],"glowConfirmWindow":C["Neon"]["confirm"],
@@ -536,6 +533,24 @@ def promotions(canvas,coins):
     label("Review Thanks Text",thanks,0,0,400,100,"Thank you! +2,000 coins",28,True,color="#FFD866")
     rate.add({"type":"ForRequestNazar","DialogRequestNazar":ask,"EmtyazKol":coins,"DialogSouccesSabtNazar":thanks,"applicationId":APPLICATION_ID})
 promotions(canvas,currencyText)
+# --- modal dialogs -------------------------------------------------------------------
+# A dialog is modal: its object becomes a dimmed backdrop over the whole screen (well past the
+# reference area, for wide and tall screens) that takes every tap, and its box, with everything in
+# it, moves into a child. The dialog's object is still what opens and closes it.
+MODAL_BACKDROP="#000000A6"
+def modal(d):
+    box=N(d.name+" Box",None,True,[c for c in d.comps if c["type"] in ("RectTransform","Image")])
+    box.parent=d; box.children=d.children
+    for c in box.children: c.parent=box
+    d.children=[box]
+    d.comps=[rect(-1280,-720,3840,2160),img(MODAL_BACKDROP)]+[c for c in d.comps if c["type"] not in ("RectTransform","Image")]
+def scene_dialogs():
+    pc=next(r for r in roots if r.name=="Promotions Canvas")
+    confirms=[colour[k]["confirm"] for k in colour]+[upConf,rsConfirm,carConf]
+    windows=[sw_,raceWin,coll,about,opts,exitD,noCoins,soon,noCoin,dbf1,dbf2,dbf3,buyMap,raceBuy]+rd
+    promos=[pc.ch(n) for n in ("DialogShowAds","DialogAniAdShow","DialogAddCoinShow","DialogPayamTikShow","DialogSubScribeShow","DialogFreeCoin","DialogRequestNazar")]
+    return confirms+windows+promos
+for d in scene_dialogs(): modal(d)
 # Garage first: it grants the starting coins before the menu shows the balance.
 order=[r for r in roots if r not in (garage,menuMgr,settingsMgr)]
 doc={"scene":"StartGame","objects":[dump(garage),dump(menuMgr),dump(settingsMgr)]+[dump(r) for r in order]}
