@@ -540,6 +540,7 @@ promotions(canvas,currencyText)
 MODAL_BACKDROP="#000000A6"
 def modal(d):
     box=N(d.name+" Box",None,True,[c for c in d.comps if c["type"] in ("RectTransform","Image")])
+    box.comps[0]["position"]=[box.comps[0]["position"][0]+1280,box.comps[0]["position"][1]+720]
     box.parent=d; box.children=d.children
     for c in box.children: c.parent=box
     d.children=[box]
