@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiPainter.h"
 #include "tests/ui/UiFixture.h"
@@ -142,4 +143,29 @@ TEST_F(Navigation, ADialogOpenedOverTheSelectedControlTakesTheFocusAndEnterStays
     EXPECT_TRUE(log->calls.empty()) << "Enter does not click behind the dialog";
     key("Return");
     EXPECT_EQ(log->calls, std::vector<std::string>{"TakeString ok"});
+}
+
+TEST_F(Navigation, AnOpenModalDialogIsAboveEveryCanvasForTapsAndFocus) {
+    SceneObject& upper = scene.createObject("Upper Canvas");
+    upper.addComponent<Canvas>().sortOrder = 20;
+    SceneObject& gift = scene.createObject("Gift", &upper);
+    auto& rt = gift.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.position = {1000, 40};
+    rt.size = {200, 50};
+    gift.addComponent<Image>();
+    gift.addComponent<Button>().onClick.push_back(call("TakeString", std::string("gift")));
+    SceneObject& dialog = imageBox("Dialog", {0, 0, 1280, 720});
+    dialog.addComponent<ModalDialog>();
+    SceneObject& ok = imageBox("Ok", {500, 300, 120, 60}, &dialog);
+    ok.addComponent<Button>().onClick.push_back(call("TakeString", std::string("ok")));
+    frame();
+    tap({1100, 65});
+    EXPECT_TRUE(log->calls.empty()) << "the other canvas's button is behind the dialog";
+    key("Return");
+    EXPECT_EQ(selectedName(), "Ok") << "the focus starts in the dialog";
+    dialog.setActive(false);
+    frame();
+    tap({1100, 65});
+    EXPECT_EQ(log->calls, std::vector<std::string>{"TakeString gift"});
 }

@@ -56,7 +56,8 @@ N("Coin Icon",coinBox,comps=[rect(8,8,24,24),img("#FFC83D",ray=False)])
 currencyText=label("Coins",coinBox,40,0,190,40,"0",24,True,"MiddleLeft","#FFD866")
 settingsBtn=button("Settings Button",top,930,12,110,40,"Settings",[gcall("Button_Settings")],GREY,18)
 aboutBtn=button("About Button",top,1050,12,96,40,"About",[mcall("AboutShowClose")],GREY,18)
-exitBtn=button("Exit Button",top,1156,12,100,40,"Exit",[mcall("DialogExitGameShowClose")],RED,18)
+# Escape in the garage is this button: it asks to quit (an invisible key of its own would take the focus).
+exitBtn=button("Exit Button",top,1156,12,100,40,"Exit",[mcall("DialogExitGameShowClose")],RED,18,back=True)
 # garage main panel
 gUI=group("Garage Panel",carChoice)
 namePlate=panel("Name Plate",gUI,40,96,420,120,PANEL)
@@ -74,7 +75,6 @@ collectionBtn=button("Collection Button",gUI,1020,630,220,50,"Collection",[],GRE
 quickRace=button("Quick Race Button",gUI,1020,570,220,50,"Quick Race",[],ACCENT,22)
 nextBtn=button("Next Car",carChoice,1180,320,70,90,">",[gcall("NextCar")],"#FFFFFF33",48)
 preBtn=button("Previous Car",carChoice,30,320,70,90,"<",[gcall("PreviousCar")],"#FFFFFF33",48)
-quitBack=button("Quit Key",gUI,0,0,1,1,"",[gcall("Button_QuitGame")],"#00000000",back=True)
 hint=panel("Locked Hint",carChoice,490,560,300,40,"#000000AA",active=False)
 label("Locked Hint Text",hint,0,0,300,40,"Locked - buy it to drive",18)
 # workshop
@@ -536,7 +536,8 @@ promotions(canvas,currencyText)
 # --- modal dialogs -------------------------------------------------------------------
 # A dialog is modal: its object becomes a dimmed backdrop over the whole screen (well past the
 # reference area, for wide and tall screens) that takes every tap, and its box, with everything in
-# it, moves into a child. The dialog's object is still what opens and closes it.
+# it, moves into a child. The dialog's object is still what opens and closes it. The loading overlay is
+# modal too, so it stays above a dialog that starts a scene.
 MODAL_BACKDROP="#000000A6"
 def modal(d):
     box=N(d.name+" Box",None,True,[c for c in d.comps if c["type"] in ("RectTransform","Image")])
@@ -544,7 +545,7 @@ def modal(d):
     box.parent=d; box.children=d.children
     for c in box.children: c.parent=box
     d.children=[box]
-    d.comps=[rect(-1280,-720,3840,2160),img(MODAL_BACKDROP)]+[c for c in d.comps if c["type"] not in ("RectTransform","Image")]
+    d.comps=[rect(-1280,-720,3840,2160),img(MODAL_BACKDROP),{"type":"ModalDialog"}]+[c for c in d.comps if c["type"] not in ("RectTransform","Image")]
 def scene_dialogs():
     pc=next(r for r in roots if r.name=="Promotions Canvas")
     confirms=[colour[k]["confirm"] for k in colour]+[upConf,rsConfirm,carConf]
@@ -552,6 +553,7 @@ def scene_dialogs():
     promos=[pc.ch(n) for n in ("DialogShowAds","DialogAniAdShow","DialogAddCoinShow","DialogPayamTikShow","DialogSubScribeShow","DialogFreeCoin","DialogRequestNazar")]
     return confirms+windows+promos
 for d in scene_dialogs(): modal(d)
+loading.add({"type":"ModalDialog"})
 # Garage first: it grants the starting coins before the menu shows the balance.
 order=[r for r in roots if r not in (garage,menuMgr,settingsMgr)]
 doc={"scene":"StartGame","objects":[dump(garage),dump(menuMgr),dump(settingsMgr)]+[dump(r) for r in order]}
