@@ -81,7 +81,8 @@ label("Locked Hint Text",hint,0,0,300,40,"Locked - buy it to drive",18)
 work=panel("Workshop",carChoice,40,96,300,300,PANEL,active=False)
 label("Workshop Title",work,0,10,300,40,"WORKSHOP",26,True)
 button("Paint Shop Button",work,30,70,240,56,"Paint Shop",[gcall("Button_Garage"),gcall("Button_PaintShop")],ACCENT)
-button("Upgrades Button",work,30,140,240,56,"Upgrades",[gcall("Button_Upgrades")],ACCENT)
+# The workshop steps aside while the upgrades window is open, so the car has the left of the screen.
+button("Upgrades Button",work,30,140,240,56,"Upgrades",[gcall("Button_Upgrades"),win(work,"Hide")],ACCENT)
 button("Workshop Back",work,30,220,240,50,"Back",[gcall("Button_Garage")],GREY,back=True)
 # paint shop menu
 shop=panel("Paint Shop",carChoice,40,96,300,470,PANEL,active=False)
@@ -129,7 +130,8 @@ for i,(cap,op) in enumerate(ups):
     p=label(cap+" Price",up,260,y,150,26,"",18,False,"MiddleRight","#FFD866")
     b=button(cap+" Upgrade",up,300,y+28,110,36,"Upgrade",[gcall(op)],TEAL,16)
     upw[cap]=(s,p,b)
-button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
+button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades"),win(work,"Show")],GREY,back=True)
+windowSwitch(work)
 upConf=panel("Upgrade Confirm",carChoice,390,230,500,260,PANEL2,active=False)
 upText=label("Upgrade Confirm Text",upConf,20,20,460,140,"",26,True)
 button("Upgrade Yes",upConf,40,180,190,56,"Yes",[gcall("Button_AcceptUpgrade")],TEAL)
@@ -419,6 +421,10 @@ collectionBtn.comps[2]["onClick"]=[win(coll,"Show")]
 quickRace.comps[2]["onClick"]=[win(raceWin,"Show"),gcall("CalculateRewardText")]
 # --- controllers ----------------------------------------------------------------
 C=colour
+# With a paint or upgrades window open on the right, the camera slides to its right (local +x) so the
+# car stands in the free part of the screen on its left: 1.8 m keeps the whole car clear of the
+# window at 4:3, 16:9 and 19.5:9 alike.
+CUSTOMISE_CAMERA_SHIFT=1.8
 ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"CarNameSelected":carNameSelected,
  "carSpeedText":carSpeed,"selectCarText":selectCarText,"selectPaintText":C["Body"]["price"],"selectGlowText":C["Neon"]["price"],
  "selectBrakeColorText":C["Brake"]["price"],"selectRimColorText":C["Rim"]["price"],"selectGlassTintText":C["Glass"]["price"],
@@ -445,7 +451,7 @@ ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"C
  "carRimColorButtons":C["Rim"]["swatches"],"carNeonColorButtons":C["Neon"]["swatches"]}
 for i in range(10): ui[f"carNameGet{i+1}"]=nameLabels[i]
 garage.add({"type":"Vel_GarageManager","uI":ui,"UpgradesColorBodyButton":custom,"sceneCarModel":models,"carAlpha":1,
-  "cameraOffsetDefault":0,"cameraOffsetUpgrades":-1.8,"cameraShiftSpeed":0.35,"cameraControl":orbit})
+  "cameraOffsetDefault":0,"cameraOffsetUpgrades":CUSTOMISE_CAMERA_SHIFT,"cameraShiftSpeed":0.35,"cameraControl":orbit})
 menuMgr.add({"type":"ManagerNew","GameMamagerObj":canvas,"SelectCarScence":carChoice,"SelectMapScence":modeChoice,"Emtyaz":emtyaz,
   "About":about,"DialogBuyMap":buyMap,"DialogNoCoinBuyCar":noCoins,"OptionsWindow":opts,"DialogExitGame":exitD,"Cars":models,
   "ListUpgradeWindow":listUp,"ListChangeColorObj":listCol,"QualitySetText":qset,"LowText":lowT,"MediumText":medT,"UltraText":ultT,
@@ -510,7 +516,9 @@ def promotions(canvas,coins):
       "BtnCloseSubscribe":subClose,"BtnClickSubscribedialog":subBtns,"ImageAniAd":aniPic,"DialogAniAdShow":ani})
     # ads: free coins for a rewarded video, its notices, banner and interstitials
     adv=root(N("Ads Controller"))
-    freeBtn=button("ButtonFreeCoin",pc,1040,76,220,44,"Free coins",[call(adv,"AdiveryStart","ShowDialogFreeCoin")],"#E0A800",20,active=False)
+    # Bottom right, between the Drive button and Collection: up at the top it hid the titles of the
+    # customisation windows and the mode panels' balances.
+    freeBtn=button("ButtonFreeCoin",pc,800,640,200,44,"Free coins",[call(adv,"AdiveryStart","ShowDialogFreeCoin")],"#E0A800",20,active=False)
     free=panel("DialogFreeCoin",pc,390,200,500,300,PANEL2,active=False)
     label("Free Coins Title",free,0,16,500,44,"FREE COINS",28,True,"MiddleCenter",ACCENT)
     label("Free Coins Text",free,30,70,440,110,"Watch a short video to the end\nand get 1,000 coins.",22)
