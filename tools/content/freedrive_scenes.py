@@ -5,6 +5,7 @@
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+from ad_placements import AD_BANNER_ID, AD_INTERSTITIAL_ID
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 CITIES = [("FreeDrive1", "downtown", 17), ("FreeDrive2", "waterfront", 29), ("FreeDrive3", "hillside", 43)]
@@ -100,6 +101,15 @@ def walking_view():
                                                          {"type": "AudioListener"}], position=[0, 4.5, 10])
     return follow, cam
 
+# ---- ads: as in the races, the pause button offers an interstitial and the menu's banner is hidden
+PLAY_ADS = "Play Ads"
+def play_ads():
+    return N(PLAY_ADS, comps=[{"type": "AdiveryAniAdsGameScence", "AniAD_ID": AD_INTERSTITIAL_ID},
+                              {"type": "AdiveryHideBanner", "Banner_ID": AD_BANNER_ID}])
+
+def play_ads_offer():
+    return call(PLAY_ADS, "AdiveryAniAdsGameScence", "AdAniShow")
+
 # ---- the free-drive HUD -------------------------------------------------------------------------
 DARK = "#14171CB0"
 def touch_button(name, parent, x, y, w, h, caption, anchor, comps, color=DARK, size=22):
@@ -123,7 +133,7 @@ def hud(manager, flow, switching):
     label("Plus Sign", plus, 20, 0, 70, 64, "+", 34, True, "MiddleRight", ACCENT)
     plusText = label("Plus Coins Text", plus, 94, 0, 116, 64, "0", 34, True, "MiddleLeft", ACCENT)
     pause = touch_button("Free Drive Pause Button", canvas, -125, 25, 90, 90, "II", (1, 0),
-                         [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton")]}], size=28)
+                         [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton"), play_ads_offer()]}], size=28)
     # The car's own buttons show while the player sits in a car.
     carButtons = group("Car Buttons", canvas, active=False)
     carButtons.add({"type": "CameraSwitchCarSet"})
@@ -196,7 +206,7 @@ def scene(name, style, seed):
     character.add({"type": "ThirdPersonInput", "TouchField": ui["field"], "CameraAngleSpeed": 0.2})
     loading = loading_overlay(switching, rain)
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
-    objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
+    objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, play_ads(), canvas, loading]
     doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
     doc["objects"].insert(len(doc["objects"]) - 2, {"name": "Driving HUD", "template": "Driving HUD"})
     return doc

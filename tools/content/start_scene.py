@@ -466,10 +466,7 @@ settingsMgr.add({"type":"Vel_SettingsManager","audioToggle":audioT,"automaticTra
 CONFIG_HOST=""
 CONFIG_CA_BUNDLE=""
 APPLICATION_ID="com.laneway.game"
-AD_APP_ID="3f6c1a52-8d0e-4b7a-9c21-5e4f7a0b9d13"
-AD_BANNER_ID="a1d7e2c4-6b3f-4e58-8a90-1c2d3e4f5a6b"
-AD_VIDEO_ID="b2e8f3d5-7c40-4f69-9ba1-2d3e4f5a6b7c"
-AD_INTERSTITIAL_ID="c3f904e6-8d51-4a7a-8cb2-3e4f5a6b7c8d"
+from ad_placements import AD_APP_ID, AD_BANNER_ID, AD_VIDEO_ID, AD_INTERSTITIAL_ID
 BUTTON_WORDS=["Enter","Watch","Install","Click here","Show","Confirm","Join","Sign up","Follow"]
 def promoPicture(name,parent,x,y,w,h):
     return N(name,parent,True,[rect(x,y,w,h),img(WHITE,"Promotion Placeholder",ray=False,radius=12)])
