@@ -182,6 +182,7 @@ const OpenedPanel kPanels[] = {
     {"StartGame", "Championship Panel", {"Play Button", "Championship Card"}, false},
     {"StartGame", "Buy Harbour Dialog", {"Play Button", "Free Drive Card", "Free Drive Next", "Harbour Buy"}, true},
     {"Race1", "Pause Panel", {"Pause Button"}, true},
+    {"FreeDrive1", "Pause Window", {"Free Drive Pause Button"}, true},
 };
 
 void PrintTo(const OpenedPanel& opened, std::ostream* out) { *out << opened.scene << " " << opened.panel; }
@@ -246,7 +247,7 @@ TEST_P(ShippedPanel, OpenedThroughItsButtonsItsControlsAreUncoveredReachableWith
     engine::Scene& scene = played.engine->scene();
     // Enough coins that a buy button asks to confirm instead of saying there are too few; nothing is
     // paid until the player says yes.
-    engine::preferences().setInt("Currency", 1000000);
+    engine::preferences().setInt("Currency", 200000);
     for (const char* name : opened.buttons) {
         engine::SceneObject* button = firstActive(scene, name);
         ASSERT_TRUE(button) << "no active \"" << name << "\" on the way to " << opened.panel;

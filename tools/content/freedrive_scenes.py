@@ -110,6 +110,13 @@ def play_ads():
 def play_ads_offer():
     return call(PLAY_ADS, "AdiveryAniAdsGameScence", "AdAniShow")
 
+# The pause panel is modal: a dimmed backdrop over the whole screen takes every tap and the focus (the
+# on-screen pedals and steering of the car's own canvas included) while the panel is open.
+def pause_window(canvas):
+    win = N("Pause Window", canvas, active=False, comps=[fill(), img("#000000A6"), {"type": "ModalDialog"}])
+    box = panel("Pause Box", win, 0, 0, 420, 400, PANEL2, anchor=(0.5, 0.5))
+    return win, box
+
 # ---- the free-drive HUD -------------------------------------------------------------------------
 DARK = "#14171CB0"
 def touch_button(name, parent, x, y, w, h, caption, anchor, comps, color=DARK, size=22):
@@ -162,13 +169,12 @@ def hud(manager, flow, switching):
     touch_button("City Right Button", city, 180, -40, 130, 130, ">", (0, 1), [sw("Right", "UnRight")], size=30)
     touch_button("City Gas Button", city, -30, -40, 120, 170, "GO", (1, 1), [sw("Gas", "UnGas")], "#1A7330A0")
     touch_button("City Brake Button", city, -170, -40, 120, 140, "BRK", (1, 1), [sw("Brake", "UnBrake")], "#8C1F1AA0")
-    # The pause panel.
-    win = panel("Pause Window", canvas, 0, 0, 420, 400, PANEL2, active=False, anchor=(0.5, 0.5))
-    label("Pause Title", win, 0, 20, 420, 50, "PAUSED", 34, True, color=ACCENT)
-    button("Resume Button", win, 60, 90, 300, 56, "Resume", [call(manager, "Vel_OpenWorldManager", "PauseButton")], TEAL, back=True)
-    button("Restart Button", win, 60, 160, 300, 56, "Restart", [call(manager, "Vel_OpenWorldManager", "RestartButton")], GREY)
-    button("Home Button", win, 60, 230, 300, 56, "Home", [call(flow, "SceneManagerFreeDrive", "HomeGame")], GREY)
-    button("Garage Button", win, 60, 300, 300, 56, "Garage", [call(manager, "Vel_OpenWorldManager", "LoadGarageButton")], ACCENT)
+    win, box = pause_window(canvas)
+    label("Pause Title", box, 0, 20, 420, 50, "PAUSED", 34, True, color=ACCENT)
+    button("Resume Button", box, 60, 90, 300, 56, "Resume", [call(manager, "Vel_OpenWorldManager", "PauseButton")], TEAL, back=True)
+    button("Restart Button", box, 60, 160, 300, 56, "Restart", [call(manager, "Vel_OpenWorldManager", "RestartButton")], GREY)
+    button("Home Button", box, 60, 230, 300, 56, "Home", [call(flow, "SceneManagerFreeDrive", "HomeGame")], GREY)
+    button("Garage Button", box, 60, 300, 300, 56, "Garage", [call(manager, "Vel_OpenWorldManager", "LoadGarageButton")], ACCENT)
     return canvas, dict(coins=drive, plus=plus, plusText=plusText, pause=pause, carButtons=carButtons, foot=foot,
                         field=field, enter=enter, city=city, window=win)
 
@@ -196,7 +202,7 @@ def scene(name, style, seed):
                  "TextCoin": ui["coins"], "PlusShow": ui["plus"], "PlusCoinAdd": ui["plusText"], "SoundCoin": manager.path()},
                 {"type": "AudioSource", "clip": "Coin Pickup", "volume": 0.8})
     flow.add({"type": "SceneManagerFreeDrive", "pauseWindow": ui["window"]})
-    level = N("Level Manager", comps=[{"type": "Vel_LevelManager", "openWorldManager": manager, "restartButton": "Free Drive HUD/Pause Window/Restart Button"}])
+    level = N("Level Manager", comps=[{"type": "Vel_LevelManager", "openWorldManager": manager, "restartButton": "Free Drive HUD/Pause Window/Pause Box/Restart Button"}])
     traffic = N("TriggerCreateCarTraffic")
     traffic_centre(traffic, style)
     switching.add({"type": "CameraSwitchController", "PlayerCharacter": character, "CameraPlayer": view, "PlayerFollowCamera": follow,
