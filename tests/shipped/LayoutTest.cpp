@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, ShippedLayout, ::testing::ValuesIn(shipped:
 namespace {
 
 // One window or dialog of a shipped scene, opened as a player opens it: the buttons, by name, that
-// lead there, each pressed as Enter presses it (the first active one of that name).
+// lead there, each pressed as Enter presses it (the first active one of that name). With no buttons
+// the panel is one the game opens by itself (the finish dialog at the end of a race): it is shown.
 struct OpenedPanel {
     const char* scene;
     const char* panel;  // the object that is the open window
@@ -183,6 +184,7 @@ const OpenedPanel kPanels[] = {
     {"StartGame", "Buy Harbour Dialog", {"Play Button", "Free Drive Card", "Free Drive Next", "Harbour Buy"}, true},
     {"Race1", "Pause Panel", {"Pause Button"}, true},
     {"FreeDrive1", "Pause Window", {"Free Drive Pause Button"}, true},
+    {"Race1", "Finish Dialog", {}, false},
 };
 
 void PrintTo(const OpenedPanel& opened, std::ostream* out) { *out << opened.scene << " " << opened.panel; }
@@ -255,6 +257,12 @@ TEST_P(ShippedPanel, OpenedThroughItsButtonsItsControlsAreUncoveredReachableWith
         ASSERT_TRUE(control && control->isInteractable()) << "\"" << name << "\" cannot be pressed";
         control->submit();
         run(*played.engine, 20);
+    }
+    if (opened.buttons.empty()) {
+        scene.forEachObject([&](engine::SceneObject& object) {
+            if (object.name() == opened.panel) object.setActive(true);
+        });
+        run(*played.engine, 2);
     }
     engine::SceneObject* panel = firstActive(scene, opened.panel);
     ASSERT_TRUE(panel) << opened.panel << " did not open";
