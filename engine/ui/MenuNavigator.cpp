@@ -34,14 +34,9 @@ Selectable* topLeftMost(const std::vector<Selectable*>& candidates) {
 
 std::vector<Selectable*> MenuNavigator::reachable(const UiScene& ui) {
     std::vector<Selectable*> found;
-    for (const UiElement& e : ui.elements()) {
-        if (e.rect.width <= 0 || e.rect.height <= 0) continue;
-        for (Selectable* s : e.object->getComponents<Selectable>()) {
-            if (!s->isInteractable()) continue;
-            SceneObject* hit = ui.hitTest(e.rect.center());
-            if (hit && (hit == e.object || hit->isDescendantOf(*e.object))) found.push_back(s);
-        }
-    }
+    for (const UiElement& e : ui.elements())
+        for (Selectable* s : e.object->getComponents<Selectable>())
+            if (s->isInteractable() && ui.reaches(*s)) found.push_back(s);
     return found;
 }
 
@@ -96,12 +91,15 @@ void MenuNavigator::move(UiScene& ui, Vector2 direction) {
     if (current && current->handleMove(direction)) return;
     const std::vector<Selectable*> candidates = reachable(ui);
     Selectable* next = current ? nextInDirection(candidates, *current, direction) : topLeftMost(candidates);
-    if (next) ui.select(next);
+    if (!next) return;
+    ui.select(next);
+    ui.showFocus(true);
 }
 
 void MenuNavigator::navigate(UiScene& ui, const Input& input, float dt) {
+    // A control a dialog now covers keeps no focus: Enter must not reach behind the dialog.
     Selectable* current = ui.selected();
-    if (current && !current->isInteractable()) ui.select(nullptr);
+    if (current && (!current->isInteractable() || !ui.reaches(*current))) ui.select(nullptr);
 
     if (anyKeyDown(input, {"escape", "joystickbutton1"})) {
         const std::vector<Selectable*> candidates = reachable(ui);
@@ -114,7 +112,10 @@ void MenuNavigator::navigate(UiScene& ui, const Input& input, float dt) {
     }
     if (anyKeyDown(input, {"return", "keypadenter", "joystickbutton0"})) {
         if (Selectable* s = ui.selected()) s->submit();
-        else if (Selectable* first = topLeftMost(reachable(ui))) ui.select(first);
+        else if (Selectable* first = topLeftMost(reachable(ui))) {
+            ui.select(first);
+            ui.showFocus(true);
+        }
         return;
     }
     if (auto direction = moveRequest(input, dt)) move(ui, *direction);

@@ -40,6 +40,7 @@ SceneObject* PointerRouter::pressedBy(int pointerId) const {
 void PointerRouter::begin(UiScene& ui, const Touch& touch) {
     SceneObject* target = pointerHandlerObject(ui.hitTest(touch.position));
     ui.select(target ? target->getComponent<Selectable>() : nullptr);
+    ui.showFocus(false);
     if (!target) return;
     presses_.push_back({touch.id, Ref<SceneObject>(target), touch.position});
     const PointerEvent e = eventOf(touch, touch.position);

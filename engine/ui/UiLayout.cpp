@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ struct Walk {
     float scale;
     bool record;
 
-    void visit(SceneObject& object, const Rect& parentRect, float alpha, bool blocks) {
+    void visit(SceneObject& object, const Rect& parentRect, float alpha, bool blocks, bool modal) {
         if (!object.activeSelf() || object.isPendingDestroy()) return;
         UiElement e;
         e.object = &object;
@@ -29,9 +30,11 @@ struct Walk {
         }
         e.alpha = alpha;
         e.blocksRaycasts = blocks;
+        const ModalDialog* dialog = object.getComponent<ModalDialog>();
+        e.modal = modal = modal || (dialog && dialog->enabled());
         if (record && e.rectTransform) e.rectTransform->setLayoutResult(e.rect, scale);
         out.push_back(e);
-        for (SceneObject* child : object.children()) visit(*child, e.rect, alpha, blocks);
+        for (SceneObject* child : object.children()) visit(*child, e.rect, alpha, blocks, modal);
     }
 };
 
@@ -62,8 +65,9 @@ std::vector<UiElement> layoutCanvases(const Scene& scene, Vector2 screen, bool r
     for (Canvas* canvas : roots) {
         const Rect area = canvas->rectFor(screen, insets);
         Walk walk{elements, canvas->scaleFor({area.width, area.height}), record};
-        walk.visit(canvas->object(), area, 1, true);
+        walk.visit(canvas->object(), area, 1, true, false);
     }
+    std::stable_partition(elements.begin(), elements.end(), [](const UiElement& e) { return !e.modal; });
     return elements;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out every canvas of a scene for a window size: the rectangle of each active widget object in
 // window pixels, with the alpha and the pointer blocking of the canvas groups above it, in drawing
-// order (canvases by sortOrder, then each tree depth first, parents before children).
+// order (canvases by sortOrder, then each tree depth first, parents before children; open modal
+// dialogs last, in that same order among themselves).
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ struct UiElement {
     float scale = 1;
     float alpha = 1;
     bool blocksRaycasts = true;
+    bool modal = false;  // inside an open modal dialog: laid out after every other canvas
 };
 
 // The platform's safe-area margins, scaled to a layout of that pixel size.

@@ -1,8 +1,10 @@
 #include "engine/ui/UiPainter.h"
 
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiScene.h"
 
 namespace engine {
 namespace {
@@ -17,12 +19,14 @@ UiDrawContext contextOf(const UiElement& e) {
 }  // namespace
 
 void paintUserInterface(const Scene& scene, Vector2 screen, UiDrawList& out) {
-    for (const UiElement& e : layoutCanvases(scene, screen, false)) {
+    const std::vector<UiElement> elements = layoutCanvases(scene, screen, false);
+    for (const UiElement& e : elements) {
         if (e.alpha <= 0) continue;
         const UiDrawContext context = contextOf(e);
         for (const Graphic* g : e.object->getComponents<Graphic>())
             if (g->isActiveAndEnabled()) g->draw(out, context);
     }
+    if (const UiScene* ui = scene.findService<UiScene>()) paintFocusRing(*ui, elements, out);
 }
 
 }  // namespace engine

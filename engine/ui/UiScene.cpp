@@ -41,6 +41,17 @@ std::optional<Vector2> UiScene::touchPointOf(const SceneObject& object) const {
     return std::nullopt;
 }
 
+bool UiScene::reaches(const Selectable& selectable) const {
+    const SceneObject& object = selectable.object();
+    for (const UiElement& e : elements_) {
+        if (e.object != &object) continue;
+        if (e.rect.width <= 0 || e.rect.height <= 0) return false;
+        SceneObject* hit = hitTest(e.rect.center());
+        return hit && (hit == &object || hit->isDescendantOf(object));
+    }
+    return false;
+}
+
 void UiScene::select(Selectable* selectable) {
     if (selected_.get() == selectable) return;
     if (selected_) selected_->markSelected(false);

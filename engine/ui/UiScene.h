@@ -37,6 +37,11 @@ public:
 
     Selectable* selected() const { return selected_.get(); }
     void select(Selectable* selectable);
+    // The selected control wears a focus ring while keys or a gamepad chose it; a tap hides the ring.
+    bool focusVisible() const { return focusVisible_ && selected_; }
+    void showFocus(bool visible) { focusVisible_ = visible; }
+    // A tap on the control's centre would reach it: it is laid out and no dialog or backdrop covers it.
+    bool reaches(const Selectable& selectable) const;
     const PointerRouter& pointers() const { return router_; }
 
 private:
@@ -47,6 +52,7 @@ private:
     PointerRouter router_;
     MenuNavigator navigator_;
     Ref<Selectable> selected_;
+    bool focusVisible_ = false;
 };
 
 }  // namespace engine

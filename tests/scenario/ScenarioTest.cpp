@@ -87,6 +87,8 @@ TEST_F(Scenarios, BadArgumentValuesOnAnyLineAreRejectedBeforeTheFirstRuns) {
         {"safe-area 0 -5 0 0", "not a margin"},
         {"safe-area 0 0 inf 0", "not a margin"},
         {"touch-screen maybe", "yes or no"},
+        {"place Rig 0 nan 0 0", "finite"},
+        {"place Rig 0 0 0 north", "finite"},
     };
     for (const auto& [line, problem] : cases) {
         EXPECT_EQ(run(std::string("echo start\nframes 1\n") + line + "\n"), ScenarioResult::Malformed) << line;
@@ -94,6 +96,21 @@ TEST_F(Scenarios, BadArgumentValuesOnAnyLineAreRejectedBeforeTheFirstRuns) {
         EXPECT_NE(out.str().find("test:3: malformed"), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("start\n"), std::string::npos) << line << ": nothing ran";
     }
+}
+
+TEST_F(Scenarios, PlacePutsAnObjectAtAPoseOrInAnotherObjectsFrame) {
+    ASSERT_EQ(run("load Spinning\nplace Rig 10 2 -4 90\n"), ScenarioResult::Passed) << out.str();
+    const Transform& rig = engine.scene().find("Rig")->transform();
+    EXPECT_NEAR((rig.position() - Vector3{10, 2, -4}).length(), 0, 1e-4f);
+    EXPECT_NEAR((rig.forward() - Vector3{1, 0, 0}).length(), 0, 1e-4f) << "a yaw of 90 faces +x";
+    ASSERT_EQ(run("place Sign 0 0 5 0 Rig\n"), ScenarioResult::Passed) << out.str();
+    const Transform& sign = engine.scene().find("Sign")->transform();
+    EXPECT_NEAR((sign.position() - Vector3{15, 2, -4}).length(), 0, 1e-3f) << "5 m ahead of the rig";
+    EXPECT_NEAR((sign.forward() - rig.forward()).length(), 0, 1e-4f);
+    EXPECT_EQ(run("place Nobody 0 0 0 0\n"), ScenarioResult::Failed);
+    EXPECT_NE(out.str().find("no active object named or tagged \"Nobody\""), std::string::npos) << out.str();
+    EXPECT_EQ(run("place Rig 0 0 0 0 Nowhere\n"), ScenarioResult::Failed);
+    EXPECT_NE(out.str().find("Nowhere"), std::string::npos) << out.str();
 }
 
 TEST_F(Scenarios, AByteOrderMarkBeforeTheFirstLineIsSkipped) {

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiPainter.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace engine;
@@ -94,4 +96,76 @@ TEST_F(Navigation, HiddenOrDisabledButtonsAreSkipped) {
     key("Down");
     key("Down");
     EXPECT_EQ(selectedName(), "B21") << "the nearest button most in line below";
+}
+
+namespace {
+std::size_t paintedVertices(const Scene& scene) {
+    UiDrawList list;
+    paintUserInterface(scene, {1280, 720}, list);
+    return list.vertices().size();
+}
+// How many quads the focus ring adds to the frame's user interface.
+std::size_t ringQuads(const Scene& scene, UiScene& ui) {
+    const std::size_t withRing = paintedVertices(scene);
+    const bool shown = ui.focusVisible();
+    ui.showFocus(false);
+    const std::size_t without = paintedVertices(scene);
+    ui.showFocus(shown);
+    UiDrawList one;
+    one.addRect({0, 0, 10, 10}, {0, 0, 1, 1}, Color::white(), nullptr);
+    return (withRing - without) / one.vertices().size();
+}
+}  // namespace
+
+TEST_F(Navigation, KeysShowAFocusRingAroundTheSelectedControlAndATapHidesIt) {
+    frame();
+    EXPECT_EQ(ringQuads(scene, ui()), 0u) << "nothing selected yet";
+    key("Down");
+    ASSERT_EQ(selectedName(), "B00");
+    EXPECT_TRUE(ui().focusVisible());
+    EXPECT_EQ(ringQuads(scene, ui()), 4u) << "four edges round B00";
+    tap({750, 230});
+    EXPECT_EQ(selectedName(), "B01");
+    EXPECT_FALSE(ui().focusVisible()) << "a pointer needs no ring";
+    EXPECT_EQ(ringQuads(scene, ui()), 0u);
+}
+
+TEST_F(Navigation, ADialogOpenedOverTheSelectedControlTakesTheFocusAndEnterStaysInIt) {
+    frame();
+    key("Down");
+    ASSERT_EQ(selectedName(), "B00");
+    SceneObject& dialog = imageBox("Dialog", {0, 0, 1280, 720});
+    SceneObject& ok = imageBox("Ok", {500, 300, 120, 60}, &dialog);
+    ok.addComponent<Button>().onClick.push_back(call("TakeString", std::string("ok")));
+    frame();
+    EXPECT_EQ(ringQuads(scene, ui()), 0u) << "no ring on a control under the dialog";
+    key("Return");
+    EXPECT_TRUE(log->calls.empty()) << "Enter does not click behind the dialog";
+    key("Return");
+    EXPECT_EQ(log->calls, std::vector<std::string>{"TakeString ok"});
+}
+
+TEST_F(Navigation, AnOpenModalDialogIsAboveEveryCanvasForTapsAndFocus) {
+    SceneObject& upper = scene.createObject("Upper Canvas");
+    upper.addComponent<Canvas>().sortOrder = 20;
+    SceneObject& gift = scene.createObject("Gift", &upper);
+    auto& rt = gift.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.position = {1000, 40};
+    rt.size = {200, 50};
+    gift.addComponent<Image>();
+    gift.addComponent<Button>().onClick.push_back(call("TakeString", std::string("gift")));
+    SceneObject& dialog = imageBox("Dialog", {0, 0, 1280, 720});
+    dialog.addComponent<ModalDialog>();
+    SceneObject& ok = imageBox("Ok", {500, 300, 120, 60}, &dialog);
+    ok.addComponent<Button>().onClick.push_back(call("TakeString", std::string("ok")));
+    frame();
+    tap({1100, 65});
+    EXPECT_TRUE(log->calls.empty()) << "the other canvas's button is behind the dialog";
+    key("Return");
+    EXPECT_EQ(selectedName(), "Ok") << "the focus starts in the dialog";
+    dialog.setActive(false);
+    frame();
+    tap({1100, 65});
+    EXPECT_EQ(log->calls, std::vector<std::string>{"TakeString gift"});
 }

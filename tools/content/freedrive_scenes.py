@@ -5,6 +5,7 @@
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui import *
+from ad_placements import AD_BANNER_ID, AD_INTERSTITIAL_ID
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 CITIES = [("FreeDrive1", "downtown", 17), ("FreeDrive2", "waterfront", 29), ("FreeDrive3", "hillside", 43)]
@@ -100,6 +101,22 @@ def walking_view():
                                                          {"type": "AudioListener"}], position=[0, 4.5, 10])
     return follow, cam
 
+# ---- ads: as in the races, the pause button offers an interstitial and the menu's banner is hidden
+PLAY_ADS = "Play Ads"
+def play_ads():
+    return N(PLAY_ADS, comps=[{"type": "AdiveryAniAdsGameScence", "AniAD_ID": AD_INTERSTITIAL_ID},
+                              {"type": "AdiveryHideBanner", "Banner_ID": AD_BANNER_ID}])
+
+def play_ads_offer():
+    return call(PLAY_ADS, "AdiveryAniAdsGameScence", "AdAniShow")
+
+# The pause panel is modal: a dimmed backdrop over the whole screen takes every tap and the focus (the
+# on-screen pedals and steering of the car's own canvas included) while the panel is open.
+def pause_window(canvas):
+    win = N("Pause Window", canvas, active=False, comps=[fill(), img("#000000A6"), {"type": "ModalDialog"}])
+    box = panel("Pause Box", win, 0, 0, 420, 400, PANEL2, anchor=(0.5, 0.5))
+    return win, box
+
 # ---- the free-drive HUD -------------------------------------------------------------------------
 DARK = "#14171CB0"
 def touch_button(name, parent, x, y, w, h, caption, anchor, comps, color=DARK, size=22):
@@ -137,7 +154,7 @@ def hud(manager, flow, switching):
     label("Plus Sign", plus, 20, 0, 70, 64, "+", 34, True, "MiddleRight", ACCENT)
     plusText = label("Plus Coins Text", plus, 94, 0, 116, 64, "0", 34, True, "MiddleLeft", ACCENT)
     pause = icon_button("Free Drive Pause Button", canvas, -125, 25, 90, 90, "Pause", (1, 0),
-                        [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton")]}], inset=26)
+                        [{"type": "Button", "onClick": [call(manager, "Vel_OpenWorldManager", "PauseButton"), play_ads_offer()]}], inset=26)
     # The car's own buttons show while the player sits in a car.
     carButtons = group("Car Buttons", canvas, active=False)
     carButtons.add({"type": "CameraSwitchCarSet"})
@@ -167,12 +184,12 @@ def hud(manager, flow, switching):
     icon_button("City Gas Button", city, -32, -30, 144, 220, "Gas Pedal", (1, 1), [sw("Gas", "UnGas")], "#123D20C0", "#7CF29A", 16, 26)
     icon_button("City Brake Button", city, -195, -30, 150, 180, "Brake Pedal", (1, 1), [sw("Brake", "UnBrake")], "#4A1512C0", "#FF8A80", 16, 26)
     # The pause panel.
-    win = panel("Pause Window", canvas, 0, 0, 420, 400, PANEL2, active=False, anchor=(0.5, 0.5))
-    label("Pause Title", win, 0, 20, 420, 50, "PAUSED", 34, True, color=ACCENT)
-    button("Resume Button", win, 60, 90, 300, 56, "Resume", [call(manager, "Vel_OpenWorldManager", "PauseButton")], TEAL, back=True)
-    button("Restart Button", win, 60, 160, 300, 56, "Restart", [call(manager, "Vel_OpenWorldManager", "RestartButton")], GREY)
-    button("Home Button", win, 60, 230, 300, 56, "Home", [call(flow, "SceneManagerFreeDrive", "HomeGame")], GREY)
-    button("Garage Button", win, 60, 300, 300, 56, "Garage", [call(manager, "Vel_OpenWorldManager", "LoadGarageButton")], ACCENT)
+    win, box = pause_window(canvas)
+    label("Pause Title", box, 0, 20, 420, 50, "PAUSED", 34, True, color=ACCENT)
+    button("Resume Button", box, 60, 90, 300, 56, "Resume", [call(manager, "Vel_OpenWorldManager", "PauseButton")], TEAL, back=True)
+    button("Restart Button", box, 60, 160, 300, 56, "Restart", [call(manager, "Vel_OpenWorldManager", "RestartButton")], GREY)
+    button("Home Button", box, 60, 230, 300, 56, "Home", [call(flow, "SceneManagerFreeDrive", "HomeGame")], GREY)
+    button("Garage Button", box, 60, 300, 300, 56, "Garage", [call(manager, "Vel_OpenWorldManager", "LoadGarageButton")], ACCENT)
     return canvas, dict(coins=drive, plus=plus, plusText=plusText, pause=pause, carButtons=carButtons, foot=foot,
                         field=field, enter=enter, city=city, window=win)
 
@@ -200,7 +217,7 @@ def scene(name, style, seed):
                  "TextCoin": ui["coins"], "PlusShow": ui["plus"], "PlusCoinAdd": ui["plusText"], "SoundCoin": manager.path()},
                 {"type": "AudioSource", "clip": "Coin Pickup", "volume": 0.8})
     flow.add({"type": "SceneManagerFreeDrive", "pauseWindow": ui["window"]})
-    level = N("Level Manager", comps=[{"type": "Vel_LevelManager", "openWorldManager": manager, "restartButton": "Free Drive HUD/Pause Window/Restart Button"}])
+    level = N("Level Manager", comps=[{"type": "Vel_LevelManager", "openWorldManager": manager, "restartButton": "Free Drive HUD/Pause Window/Pause Box/Restart Button"}])
     traffic = N("TriggerCreateCarTraffic")
     traffic_centre(traffic, style)
     switching.add({"type": "CameraSwitchController", "PlayerCharacter": character, "CameraPlayer": view, "PlayerFollowCamera": follow,
@@ -210,7 +227,7 @@ def scene(name, style, seed):
     character.add({"type": "ThirdPersonInput", "TouchField": ui["field"], "CameraAngleSpeed": 0.2})
     loading = loading_overlay(switching, rain)
     # The manager spawns the car before the driver switching starts, which then takes it as the car to drive.
-    objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, canvas, loading]
+    objects = [lighting(), w, level, manager, flow, switching, traffic, character, follow, view, play_ads(), canvas, loading]
     doc = {"scene": name, "generators": [city_generator(style, seed)], "objects": [dump(o) for o in objects]}
     doc["objects"].insert(len(doc["objects"]) - 2, driving_display(ui["carButtons"], ui["city"]))
     return doc

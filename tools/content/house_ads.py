@@ -38,7 +38,8 @@ def full_screen(name, title, text, seconds):
         count = label("Countdown", card, 40, 410, 500, 40, "", 22, True, "MiddleLeft", "#FFD866")
         fields.update(countdownText=count, progressBar=fillbar)
     close_button(card, root, 640, 440)
-    root.add(fields)
+    # Above every dialog of the game, a modal pause panel included, until it is closed.
+    root.add(fields, {"type": "ModalDialog"})
     return root
 
 templates = [banner(),

@@ -71,7 +71,8 @@ N("Coin Icon",coinBox,comps=[rect(8,8,24,24),img("#FFC83D",ray=False)])
 currencyText=label("Coins",coinBox,40,0,190,40,"0",24,True,"MiddleLeft","#FFD866")
 settingsBtn=button("Settings Button",top,930,12,110,40,"Settings",[gcall("Button_Settings")],GREY,18)
 aboutBtn=button("About Button",top,1050,12,96,40,"About",[mcall("AboutShowClose")],GREY,18)
-exitBtn=button("Exit Button",top,1156,12,100,40,"Exit",[mcall("DialogExitGameShowClose")],RED,18)
+# Escape in the garage is this button: it asks to quit (an invisible key of its own would take the focus).
+exitBtn=button("Exit Button",top,1156,12,100,40,"Exit",[mcall("DialogExitGameShowClose")],RED,18,back=True)
 # garage main panel
 gUI=group("Garage Panel",carChoice)
 namePlate=panel("Name Plate",gUI,40,96,420,120,PANEL)
@@ -89,14 +90,14 @@ collectionBtn=button("Collection Button",gUI,1020,630,220,50,"Collection",[],GRE
 quickRace=button("Quick Race Button",gUI,1020,570,220,50,"Quick Race",[],ACCENT,22)
 nextBtn=button("Next Car",carChoice,1180,320,70,90,">",[gcall("NextCar")],"#FFFFFF33",48)
 preBtn=button("Previous Car",carChoice,30,320,70,90,"<",[gcall("PreviousCar")],"#FFFFFF33",48)
-quitBack=button("Quit Key",gUI,0,0,1,1,"",[gcall("Button_QuitGame")],"#00000000",back=True)
 hint=panel("Locked Hint",carChoice,490,560,300,40,"#000000AA",active=False)
 label("Locked Hint Text",hint,0,0,300,40,"Locked - buy it to drive",18)
 # workshop
 work=panel("Workshop",carChoice,40,96,300,300,PANEL,active=False)
 label("Workshop Title",work,0,10,300,40,"WORKSHOP",26,True)
 button("Paint Shop Button",work,30,70,240,56,"Paint Shop",[gcall("Button_Garage"),gcall("Button_PaintShop")],ACCENT)
-button("Upgrades Button",work,30,140,240,56,"Upgrades",[gcall("Button_Upgrades")],ACCENT)
+# The workshop steps aside while the upgrades window is open, so the car has the left of the screen.
+button("Upgrades Button",work,30,140,240,56,"Upgrades",[gcall("Button_Upgrades"),win(work,"Hide")],ACCENT)
 button("Workshop Back",work,30,220,240,50,"Back",[gcall("Button_Garage")],GREY,back=True)
 # paint shop menu
 shop=panel("Paint Shop",carChoice,40,96,300,470,PANEL,active=False)
@@ -144,7 +145,8 @@ for i,(cap,op) in enumerate(ups):
     p=label(cap+" Price",up,260,y,150,26,"",18,False,"MiddleRight","#FFD866")
     b=button(cap+" Upgrade",up,300,y+28,110,36,"Upgrade",[gcall(op)],TEAL,16)
     upw[cap]=(s,p,b)
-button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades")],GREY,back=True)
+button("Upgrades Back",up,220,472,190,50,"Done",[gcall("Button_Upgrades"),win(work,"Show")],GREY,back=True)
+windowSwitch(work)
 upConf=panel("Upgrade Confirm",carChoice,390,230,500,260,PANEL2,active=False)
 upText=label("Upgrade Confirm Text",upConf,20,20,460,140,"",26,True)
 button("Upgrade Yes",upConf,40,180,190,56,"Yes",[gcall("Button_AcceptUpgrade")],TEAL)
@@ -224,11 +226,6 @@ def ghostCarSetting(window):
     toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
                {"type":"PreferenceToggle","key":"GhostCar","defaultOn":True})
 ghostCarSetting(sw_)
-# quit confirmation (garage)
-quit_=panel("Quit Confirm",carChoice,390,230,500,240,PANEL2,active=False)
-label("Quit Text",quit_,20,20,460,120,"Leave Laneway?",30,True)
-button("Quit Yes",quit_,40,160,190,56,"Quit",[gcall("Button_QuitConfirm")],RED)
-button("Quit No",quit_,270,160,190,56,"Stay",[gcall("Button_QuitGame")],GREY,back=True)
 # --- mode choice -------------------------------------------------------------
 mtop=panel("Mode Top Bar",modeChoice,0,0,1280,64,"#0A101CCC")
 label("Mode Title",mtop,24,0,400,64,"CHOOSE A MODE",30,True,"MiddleLeft",ACCENT)
@@ -382,10 +379,6 @@ lowT=label("Low Caption",qcaps,0,0,1,1,"Low");medT=label("Medium Caption",qcaps,
 for i,(cap,op) in enumerate([("Low","SetLowQuality"),("Medium","SetMediumQuality"),("Ultra","SetUltraQuality")]):
     button(cap+" Quality",opts,40+i*145,130,130,70,cap,[mcall(op)],ACCENT)
 button("Options Close",opts,150,290,200,52,"Close",[mcall("OptionsWindowShowClose")],GREY,back=True)
-exitD=panel("Exit Dialog",over,390,230,500,240,PANEL2,active=False)
-label("Exit Text",exitD,20,20,460,120,"Quit the game?",30,True)
-button("Exit Yes",exitD,40,160,190,56,"Quit",[mcall("DialogExitYes")],RED)
-button("Exit No",exitD,270,160,190,56,"Stay",[mcall("DialogExitGameShowClose")],GREY,back=True)
 noCoins=panel("No Coins Dialog",over,390,230,500,240,PANEL2,active=False)
 label("No Coins Text",noCoins,20,20,460,120,"Not enough coins.\nRace and explore to earn more!",26,True)
 button("No Coins Close",noCoins,150,160,200,56,"OK",[mcall("DialogNoCoinBuyCarShowClose")],GREY,back=True)
@@ -425,18 +418,28 @@ for cap in ["Body","Rim","Neon","Upgrade"]:
     label(f"Classic {cap} Panel Text",cpan[cap],0,0,400,280,f"{cap} workshop\nopens with the car",22,True)
 copt=panel("Classic Options",coll,300,80,400,280,"#0A101CEE",active=False)
 label("Classic Options Text",copt,0,0,400,280,"Options live in Settings",22,True)
-cexit=panel("Classic Exit",coll,300,80,400,280,"#0A101CEE",active=False)
-label("Classic Exit Text",cexit,0,0,400,200,"Quit the game?",26,True)
-button("Classic Exit Yes",cexit,110,200,180,56,"Quit",[ccm("ExitGameApp")],RED)
 for i,(cap,op) in enumerate([("Paint","SPaintShop"),("Upgrade","SUpgradeCar"),("Options","SoptionMenu"),("Quit","ExitGameMenushow")]):
     button(f"Classic {cap} Button",coll,40+i*235,490,215,60,cap,[ccm(op)],GREY)
 button("Collection Close",coll,900,14,80,36,"Close",[win(coll,"Hide")],GREY,16,back=True)
+# One quit dialog for the Exit button, Escape in the garage and the collection's Quit, drawn above
+# every other window.
+def quitDialog(parent):
+    d=panel("Exit Dialog",parent,390,230,500,240,PANEL2,active=False)
+    label("Exit Text",d,20,20,460,120,"Quit the game?",30,True)
+    button("Exit Yes",d,40,160,190,56,"Quit",[mcall("DialogExitYes")],RED)
+    button("Exit No",d,270,160,190,56,"Stay",[mcall("DialogExitGameShowClose")],GREY,back=True)
+    return d
+exitD=quitDialog(over)
 coll.add({"type":"ScenceMenagerSelect","ObjArrowLeft":aL,"ObjArrowRight":aR,"UpgradePaintShop":pshop,"UpgradeBodyColor":cpan["Body"],
-  "UpgradeRimColor":cpan["Rim"],"UpgradeNeonColor":cpan["Neon"],"UpgradeCar":cpan["Upgrade"],"OptionMenu":copt,"ExitGameMenu":cexit,"Car":ccars,"Qofl":cq})
+  "UpgradeRimColor":cpan["Rim"],"UpgradeNeonColor":cpan["Neon"],"UpgradeCar":cpan["Upgrade"],"OptionMenu":copt,"ExitGameMenu":exitD,"Car":ccars,"Qofl":cq})
 collectionBtn.comps[2]["onClick"]=[win(coll,"Show")]
 quickRace.comps[2]["onClick"]=[win(raceWin,"Show"),gcall("CalculateRewardText")]
 # --- controllers ----------------------------------------------------------------
 C=colour
+# With a paint or upgrades window open on the right, the camera slides to its right (local +x) so the
+# car stands in the free part of the screen on its left: 1.8 m keeps the whole car clear of the
+# window at 4:3, 16:9 and 19.5:9 alike.
+CUSTOMISE_CAMERA_SHIFT=1.8
 ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"CarNameSelected":carNameSelected,
  "carSpeedText":carSpeed,"selectCarText":selectCarText,"selectPaintText":C["Body"]["price"],"selectGlowText":C["Neon"]["price"],
  "selectBrakeColorText":C["Brake"]["price"],"selectRimColorText":C["Rim"]["price"],"selectGlassTintText":C["Glass"]["price"],
@@ -451,7 +454,7 @@ ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"C
  "redRimSlider":C["Rim"]["sliders"]["Red"],"greenRimSlider":C["Rim"]["sliders"]["Green"],"blueRimSlider":C["Rim"]["sliders"]["Blue"],
  "topSpeedSlider":upw["Top Speed"][0],"accelerationSlider":upw["Acceleration"][0],"brakePowerSlider":upw["Brake Power"][0],
  "tireTractionSlider":upw["Tire Traction"][0],"steerSensitivitySlidetr":upw["Steering"][0],
- "settingsMenuWindow":sw_,"garageUI":gUI,"quitConfirmWindow":quit_,"buyCarConfirmWindow":hint,"buyCarButton":buyBtn,"carConfirmWindow":carConf,
+ "settingsMenuWindow":sw_,"garageUI":gUI,"quitConfirmWindow":exitD,"buyCarConfirmWindow":hint,"buyCarButton":buyBtn,"carConfirmWindow":carConf,
  "paintWindow":C["Body"]["window"],"rimColorWindow":C["Rim"]["window"],"glassColorWindow":C["Glass"]["window"],"brakeColorWindow":C["Brake"]["window"],
  "paintConfirmWindow":C["Body"]["confirm"],"rimColorConfirmWindow":C["Rim"]["confirm"],"glassColorConfirmWindow":C["Glass"]["confirm"],
  "brakeColorConfirmWindow":C["Brake"]["confirm"],"glowWindow":C["Neon"]["window"],"glowConfirmWindow":C["Neon"]["confirm"],
@@ -463,7 +466,7 @@ ui={"AllCoinText":upAll,"currencyText":currencyText,"carNameText":carNameText,"C
  "carRimColorButtons":C["Rim"]["swatches"],"carNeonColorButtons":C["Neon"]["swatches"]}
 for i in range(10): ui[f"carNameGet{i+1}"]=nameLabels[i]
 garage.add({"type":"Vel_GarageManager","uI":ui,"UpgradesColorBodyButton":custom,"sceneCarModel":models,"carAlpha":1,
-  "cameraOffsetDefault":0,"cameraOffsetUpgrades":-1.8,"cameraShiftSpeed":0.35,"cameraControl":orbit})
+  "cameraOffsetDefault":0,"cameraOffsetUpgrades":CUSTOMISE_CAMERA_SHIFT,"cameraShiftSpeed":0.35,"cameraControl":orbit})
 menuMgr.add({"type":"ManagerNew","GameMamagerObj":canvas,"SelectCarScence":carChoice,"SelectMapScence":modeChoice,"Emtyaz":emtyaz,
   "About":about,"DialogBuyMap":buyMap,"DialogNoCoinBuyCar":noCoins,"OptionsWindow":opts,"DialogExitGame":exitD,"Cars":models,
   "ListUpgradeWindow":listUp,"ListChangeColorObj":listCol,"QualitySetText":qset,"LowText":lowT,"MediumText":medT,"UltraText":ultT,
@@ -488,10 +491,7 @@ onScreenControlsSetting(sw_,settingsMgr)
 CONFIG_HOST=""
 CONFIG_CA_BUNDLE=""
 APPLICATION_ID="com.laneway.game"
-AD_APP_ID="3f6c1a52-8d0e-4b7a-9c21-5e4f7a0b9d13"
-AD_BANNER_ID="a1d7e2c4-6b3f-4e58-8a90-1c2d3e4f5a6b"
-AD_VIDEO_ID="b2e8f3d5-7c40-4f69-9ba1-2d3e4f5a6b7c"
-AD_INTERSTITIAL_ID="c3f904e6-8d51-4a7a-8cb2-3e4f5a6b7c8d"
+from ad_placements import AD_APP_ID, AD_BANNER_ID, AD_VIDEO_ID, AD_INTERSTITIAL_ID
 BUTTON_WORDS=["Enter","Watch","Install","Click here","Show","Confirm","Join","Sign up","Follow"]
 def promoPicture(name,parent,x,y,w,h):
     return N(name,parent,True,[rect(x,y,w,h),img(WHITE,"Promotion Placeholder",ray=False,radius=12)])
@@ -538,7 +538,9 @@ def promotions(canvas,coins):
       "BtnCloseSubscribe":subClose,"BtnClickSubscribedialog":subBtns,"ImageAniAd":aniPic,"DialogAniAdShow":ani})
     # ads: free coins for a rewarded video, its notices, banner and interstitials
     adv=root(N("Ads Controller"))
-    freeBtn=button("ButtonFreeCoin",pc,1040,76,220,44,"Free coins",[call(adv,"AdiveryStart","ShowDialogFreeCoin")],"#E0A800",20,active=False)
+    # Bottom right, between the Drive button and Collection: up at the top it hid the titles of the
+    # customisation windows and the mode panels' balances.
+    freeBtn=button("ButtonFreeCoin",pc,800,640,200,44,"Free coins",[call(adv,"AdiveryStart","ShowDialogFreeCoin")],"#E0A800",20,active=False)
     free=panel("DialogFreeCoin",pc,390,200,500,300,PANEL2,active=False)
     label("Free Coins Title",free,0,16,500,44,"FREE COINS",28,True,"MiddleCenter",ACCENT)
     label("Free Coins Text",free,30,70,440,110,"Watch a short video to the end\nand get 1,000 coins.",22)
@@ -561,6 +563,27 @@ def promotions(canvas,coins):
     label("Review Thanks Text",thanks,0,0,400,100,"Thank you! +2,000 coins",28,True,color="#FFD866")
     rate.add({"type":"ForRequestNazar","DialogRequestNazar":ask,"EmtyazKol":coins,"DialogSouccesSabtNazar":thanks,"applicationId":APPLICATION_ID})
 promotions(canvas,currencyText)
+# --- modal dialogs -------------------------------------------------------------------
+# A dialog is modal: its object becomes a dimmed backdrop over the whole screen (well past the
+# reference area, for wide and tall screens) that takes every tap, and its box, with everything in
+# it, moves into a child. The dialog's object is still what opens and closes it. The loading overlay is
+# modal too, so it stays above a dialog that starts a scene.
+MODAL_BACKDROP="#000000A6"
+def modal(d):
+    box=N(d.name+" Box",None,True,[c for c in d.comps if c["type"] in ("RectTransform","Image")])
+    box.comps[0]["position"]=[box.comps[0]["position"][0]+1280,box.comps[0]["position"][1]+720]
+    box.parent=d; box.children=d.children
+    for c in box.children: c.parent=box
+    d.children=[box]
+    d.comps=[rect(-1280,-720,3840,2160),img(MODAL_BACKDROP),{"type":"ModalDialog"}]+[c for c in d.comps if c["type"] not in ("RectTransform","Image")]
+def scene_dialogs():
+    pc=next(r for r in roots if r.name=="Promotions Canvas")
+    confirms=[colour[k]["confirm"] for k in colour]+[upConf,rsConfirm,carConf]
+    windows=[sw_,raceWin,coll,about,opts,exitD,noCoins,soon,noCoin,dbf1,dbf2,dbf3,buyMap,raceBuy]+rd
+    promos=[pc.ch(n) for n in ("DialogShowAds","DialogAniAdShow","DialogAddCoinShow","DialogPayamTikShow","DialogSubScribeShow","DialogFreeCoin","DialogRequestNazar")]
+    return confirms+windows+promos
+for d in scene_dialogs(): modal(d)
+loading.add({"type":"ModalDialog"})
 # Garage first: it grants the starting coins before the menu shows the balance.
 order=[r for r in roots if r not in (garage,menuMgr,settingsMgr)]
 doc={"scene":"StartGame","objects":[dump(garage),dump(menuMgr),dump(settingsMgr)]+[dump(r) for r in order]}
