@@ -15,6 +15,7 @@
 #include "game/race/LeaderboardRows.h"
 #include "game/race/RaceClockText.h"
 #include "game/race/RacePlaces.h"
+#include "game/race/ReplayRecorder.h"
 #include "game/race/SenceManagerNew.h"
 #include "game/race/Vel_WaypointCircuit.h"
 #include "game/race/Vel_Waypoint.h"
@@ -108,6 +109,7 @@ void Vel_SceneManager::onCreate() {
     showWaypointMesh = raceData_->showWaypoints[raceData_->raceNumber];
     showStartingOrder();
     addGhostLaps(object());
+    addReplayRecorder(object());
 }
 
 // From the first frame the HUD shows the race to come: the racers in grid order and the player's

@@ -209,6 +209,16 @@ def ghostCarSetting(window):
     toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
                {"type":"PreferenceToggle","key":"GhostCar","defaultOn":True})
 ghostCarSetting(sw_)
+# The per-car ghost switch: a row under the ghost car's, the window grows again.
+def ghostPerCarSetting(window):
+    window.comps[0]["position"][1]-=28; window.comps[0]["size"][1]+=56
+    window.ch("Settings Close").comps[0]["position"][1]+=56
+    label("Ghost Per Car Caption",window,40,480,400,40,"Best lap of each car apart",22,False,"MiddleLeft")
+    toggle=N("Ghost Per Car Toggle",window,True,[rect(460,484,90,34),img(GREY)])
+    mark=N("Ghost Per Car Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+    toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
+               {"type":"PreferenceToggle","key":"GhostPerCar","defaultOn":False})
+ghostPerCarSetting(sw_)
 # quit confirmation (garage)
 quit_=panel("Quit Confirm",carChoice,390,230,500,240,PANEL2,active=False)
 label("Quit Text",quit_,20,20,460,120,"Leave Laneway?",30,True)
