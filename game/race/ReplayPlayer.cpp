@@ -109,6 +109,10 @@ void ReplayPlayer::onUpdate() {
     show();
 }
 
+void ReplayPlayer::onLateUpdate() {
+    if (!playing) stage_.restoreKeys();
+}
+
 void ReplayPlayer::show() {
     const auto& cars = recorder_->recording().cars;
     std::size_t body = 0;

@@ -47,6 +47,7 @@ public:
     int tracksidePost() const;
 
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
 private:

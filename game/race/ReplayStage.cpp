@@ -46,7 +46,10 @@ void ReplayStage::enter(engine::Scene& scene, SceneObject& controls, const std::
     timeScale_ = time.timeScale();
     time.setTimeScale(0);
     for (auto* camera : scene.findComponents<engine::Camera>()) disable(*camera);
-    for (auto* keys : scene.findComponents<RaceKeyControls>()) disable(*keys);
+    for (auto* keys : scene.findComponents<RaceKeyControls>()) {
+        keys->setEnabled(false);
+        keys_.emplace_back(keys);
+    }
     hidePanelsBeside(scene, controls);
     putCarsAway(cars);
     controls.setActive(true);
@@ -84,4 +87,11 @@ void ReplayStage::leave(engine::Scene& scene) {
     hidden_.clear();
     disabled_.clear();
     scene.engine().time().setTimeScale(timeScale_);
+}
+
+void ReplayStage::restoreKeys() {
+    if (entered_) return;
+    for (auto& keys : keys_)
+        if (keys) keys->setEnabled(true);
+    keys_.clear();
 }
