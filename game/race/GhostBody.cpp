@@ -100,7 +100,8 @@ GhostBody build(engine::Scene& scene, const SceneObject& car, const SceneObject&
         for (std::size_t w = 0; w < body.wheels.size(); ++w) {
             body.wheels[w] = copyOf(copies, controller->m_WheelMeshes[w].get());
             const SceneObject* rest = restController ? restController->m_WheelMeshes[w].get() : nullptr;
-            if (body.wheels[w]) body.wheelRestRotation[w] = (rest ? *rest : *controller->m_WheelMeshes[w]).transform().localRotation();
+            if (!body.wheels[w]) continue;
+            body.wheelRestRotation[w] = (rest ? *rest : *controller->m_WheelMeshes[w]).transform().localRotation();
         }
         copyNitroFlame(scene, *controller, copies, body);
     }

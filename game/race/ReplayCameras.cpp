@@ -32,7 +32,8 @@ ReplayCameras::ReplayCameras(std::vector<Vector3> waypoints) : waypoints_(std::m
     for (int p = 0; p < posts; ++p) {
         const int w = p * count / posts;
         const Vector3 along = flat(waypoints_[(w + 1) % count] - waypoints_[w]);
-        const Vector3 aside = engine::length(along) > 1e-4f ? engine::cross(Vector3::up(), along).normalized() : Vector3{1, 0, 0};
+        const Vector3 aside =
+            engine::length(along) > 1e-4f ? engine::cross(Vector3::up(), along).normalized() : Vector3{1, 0, 0};
         posts_.push_back({w, waypoints_[w] + aside * kPostAside + Vector3::up() * kPostUp});
     }
 }

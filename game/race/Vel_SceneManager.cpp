@@ -314,7 +314,8 @@ void Vel_SceneManager::CalculateRacerPositions() {
                 engine::distance(racer.racer->transform().position(), racer.currentWaypoint->transform().position());
         racer.distanceScore = kDistanceWeight * racer.checkpointDistance;
         // Finished cars all have the full score; the order they finished in ranks them among themselves.
-        racer.totalScore = racer.positionScore + (racer.finishedRace ? kFinishOrderWeight * racer.finalStanding : racer.distanceScore);
+        const float tieBreak = racer.finishedRace ? kFinishOrderWeight * racer.finalStanding : racer.distanceScore;
+        racer.totalScore = racer.positionScore + tieBreak;
         const int row = racer.position - 1;
         if (row >= 0 && row < static_cast<int>(rows.size())) setText(rows[row], "   " + racer.racerName);
     }
