@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kExtension = ".ghost";
+constexpr const char* kCarsFolder = "cars";
 
 std::unique_ptr<GhostLapStore>& installed() {
     static std::unique_ptr<GhostLapStore> store = std::make_unique<GhostLapStore>();
@@ -79,7 +80,7 @@ GhostLapStore& ghostLapsOfCar(const std::string& car) {
     if (!store) {
         const fs::path& all = ghostLaps().directory();
         // A name that cannot be a folder keeps that car's laps in memory.
-        fs::path directory = all.empty() || !GhostLapStore::isTrackName(car) ? fs::path() : all / "cars" / car;
+        fs::path directory = all.empty() || !GhostLapStore::isTrackName(car) ? fs::path() : all / kCarsFolder / car;
         store = std::make_unique<GhostLapStore>(std::move(directory), car);
     }
     return *store;
@@ -174,5 +175,18 @@ bool GhostLapStore::clear() {
         if (lap && !directory_.empty() && !fs::remove(fileOf(track), error) && error) removed = false;
     }
     laps_.clear();
+    // Clearing every lap includes each car's own.
+    return (car_.empty() ? clearCarLaps() : true) && removed;
+}
+
+bool GhostLapStore::clearCarLaps() {
+    std::error_code error;
+    const fs::path cars = directory_ / kCarsFolder;
+    if (directory_.empty() || !fs::is_directory(cars, error)) return true;
+    bool removed = true;
+    for (const auto& entry : fs::directory_iterator(cars, error)) {
+        const std::string car = entry.path().filename().string();
+        if (entry.is_directory(error) && isTrackName(car)) removed = GhostLapStore(entry.path(), car).clear() && removed;
+    }
     return removed;
 }

@@ -32,7 +32,7 @@ public:
     std::vector<GhostLap> all();
     // Stores these as their tracks' laps, faster or not. False when a file could not be written.
     bool putAll(const std::vector<GhostLap>& laps);
-    // False when a file could not be removed.
+    // Every stored lap, each car's own included. False when a file could not be removed.
     bool clear();
 
     // Track (and car) names become file names: letters, digits, spaces, '-' and '_' only.
@@ -43,6 +43,7 @@ private:
     std::optional<GhostLap> readFile(const std::filesystem::path& file) const;
     bool write(const GhostLap& lap);
     void loadAll();
+    bool clearCarLaps();
 
     std::filesystem::path directory_;
     std::string car_;  // empty: every car's laps

@@ -291,6 +291,10 @@ TEST_F(PerCarGhostLaps, EachCarKeepsItsOwnBestLapApartFromTheTracks) {
     // A car with no lap of its own has no ghost while the player races per car.
     keepPerCar(true);
     EXPECT_EQ(bestGhostLap("Race1", "Viper"), nullptr);
+    // Clearing the best laps clears each car's too.
+    EXPECT_TRUE(GhostLapStore(directory).clear());
+    EXPECT_FALSE(fs::exists(directory / "cars" / "Marlin" / "Race1.ghost"));
+    EXPECT_FALSE(fs::exists(directory / "Race1.ghost"));
 }
 
 TEST_F(PerCarGhostLaps, WithoutTheSwitchNoCarLapsAreKeptAndAnotherCarsFileIsSetAside) {
