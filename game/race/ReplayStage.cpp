@@ -1,5 +1,6 @@
 #include "game/race/ReplayStage.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -74,6 +75,12 @@ void ReplayStage::putCarsAway(const std::vector<SceneObject*>& cars) {
         for (auto* renderer : enabledIn<engine::MeshRenderer>(*car)) disable(*renderer);
         for (auto* particles : enabledIn<engine::ParticleSystem>(*car)) disable(*particles);
         for (auto* trail : enabledIn<engine::Trail>(*car)) disable(*trail);
+        // The engines, tyres and gear clicks of cars that stand still would drone on unchanged.
+        for (auto* sound : enabledIn<engine::AudioSource>(*car))
+            if (sound->isPlaying()) {
+                sound->Pause();
+                paused_.emplace_back(sound);
+            }
     }
 }
 
@@ -84,8 +91,11 @@ void ReplayStage::leave(engine::Scene& scene) {
         if (object) object->setActive(true);
     for (auto& component : disabled_)
         if (component) component->setEnabled(true);
+    for (auto& sound : paused_)
+        if (sound) sound->UnPause();
     hidden_.clear();
     disabled_.clear();
+    paused_.clear();
     scene.engine().time().setTimeScale(timeScale_);
 }
 
