@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "game/race/GhostLap.h"
-#include "game/race/GhostLapRecorder.h"
+#include "game/race/GhostSample.h"
 #include "game/vehicle/Vel_CarController.h"
 
 namespace {
@@ -29,7 +29,7 @@ void GhostSampleOneCar(benchmark::State& state) {
     GhostLap lap;
     float t = 0;
     for (auto _ : state) {
-        lap.samples.push_back(GhostLapRecorder::sample(car, controller, t));
+        lap.samples.push_back(sampleCar(car, controller, t));
         t += GhostLap::kSampleInterval;
         // A lap's worth, then a fresh lap, as in a race.
         if (lap.samples.size() == 2400) lap.samples.clear();

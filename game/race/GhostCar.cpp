@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/race/GhostLapRecorder.h"
-#include "game/race/GhostLapStore.h"
 #include "game/race/GhostLaps.h"
 
 LANEWAY_COMPONENT(GhostCar) {
@@ -20,7 +19,6 @@ LANEWAY_COMPONENT(GhostCar) {
 namespace {
 const engine::Color kAheadColor{0.45f, 1.0f, 0.5f, 1};
 const engine::Color kBehindColor{1.0f, 0.45f, 0.4f, 1};
-constexpr std::size_t kSteeredWheels = 2;  // the front pair
 }  // namespace
 
 std::string GhostCar::gapLabel(float seconds) {
@@ -37,7 +35,7 @@ void GhostCar::onStart() {
 
 void GhostCar::build() {
     built_ = true;
-    const GhostLap* best = ghostLaps().best(scene().name());
+    const GhostLap* best = bestGhostLap(scene().name(), recorder->currentLap().car);
     if (!best) return;
     const auto carTemplate = engine::resources().find<engine::ObjectTemplate>(best->car);
     if (!carTemplate) {
@@ -48,7 +46,7 @@ void GhostCar::build() {
     // A copy: a faster lap in this race becomes the ghost of the next one, not of this one.
     lap_ = *best;
     body_ = buildGhostBody(scene(), *carTemplate);
-    pose(lap_->at(0));
+    poseGhostBody(body_, lap_->at(0));
     if (auto hudTemplate = engine::resources().find<engine::ObjectTemplate>(kGapTemplate)) {
         engine::SceneObject& label = hudTemplate->instantiate(scene(), scene().find(kHudObject));
         label.setName(kGapTemplate);
@@ -70,20 +68,8 @@ void GhostCar::onLateUpdate() {
     const float t = recorder->lapClock();
     // Done with its lap, or the player is done with the race: it leaves the track.
     body_.root->setActive(t <= lap_->lapTime && !recorder->finished());
-    if (body_.root->activeSelf()) pose(lap_->at(t));
+    if (body_.root->activeSelf()) poseGhostBody(body_, lap_->at(t));
     showGaps(recorder->currentLap().splits);
-}
-
-void GhostCar::pose(const GhostSample& at) {
-    body_.root->transform().setPositionAndRotation(at.position, at.rotation);
-    for (std::size_t w = 0; w < body_.wheels.size(); ++w) {
-        if (!body_.wheels[w]) continue;
-        const float steer = w < kSteeredWheels ? at.steer : 0.0f;
-        body_.wheels[w]->transform().setLocalRotation(body_.wheelRestRotation[w] * engine::Quaternion::euler(0, steer, 0) *
-                                                      engine::Quaternion::euler(at.spin[w], 0, 0));
-    }
-    if (body_.brakeLight)
-        body_.brakeLight->setColor("_EmissionColor", at.brake ? body_.brakeOnColor : engine::Color::black());
 }
 
 void GhostCar::showGaps(const std::vector<float>& splits) {

@@ -34,7 +34,6 @@ public:
 
 private:
     void build();
-    void pose(const GhostSample& at);
     void showGaps(const std::vector<float>& splits);
 
     std::optional<GhostLap> lap_;

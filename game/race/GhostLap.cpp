@@ -94,11 +94,6 @@ GhostSample takeSample(Reader& r) {
     return s;
 }
 
-// The shortest way round between two angles in degrees.
-float lerpAngle(float a, float b, float t) {
-    const float turn = std::remainder(b - a, 360.0f);
-    return a + turn * t;
-}
 }  // namespace
 
 void checkGhostLap(const GhostLap& lap) {
@@ -106,28 +101,6 @@ void checkGhostLap(const GhostLap& lap) {
     if (!(lap.lapTime > 0) || !std::isfinite(lap.lapTime)) throw BadGhostLap("the lap time is not positive");
     for (std::size_t i = 1; i < lap.samples.size(); ++i)
         if (!(lap.samples[i].time >= lap.samples[i - 1].time)) throw BadGhostLap("the samples are out of time order");
-}
-
-GhostSample GhostLap::at(float t) const {
-    if (samples.empty()) return {};
-    const auto after = std::lower_bound(samples.begin(), samples.end(), t,
-                                        [](const GhostSample& s, float time) { return s.time < time; });
-    if (after == samples.begin()) return samples.front();
-    if (after == samples.end()) return samples.back();
-    const GhostSample& a = *(after - 1);
-    const GhostSample& b = *after;
-    const float span = b.time - a.time;
-    const float k = span > 0 ? (t - a.time) / span : 1.0f;
-    GhostSample s;
-    s.time = t;
-    s.position = engine::lerpUnclamped(a.position, b.position, k);
-    s.rotation = engine::slerp(a.rotation, b.rotation, k);
-    s.steer = a.steer + (b.steer - a.steer) * k;
-    for (std::size_t w = 0; w < s.spin.size(); ++w) s.spin[w] = lerpAngle(a.spin[w], b.spin[w], k);
-    const GhostSample& nearer = k < 0.5f ? a : b;
-    s.brake = nearer.brake;
-    s.nitro = nearer.nitro;
-    return s;
 }
 
 std::string encodeGhostLap(const GhostLap& lap) {

@@ -1,27 +1,15 @@
 #pragma once
 // One recorded lap of the player's car: its pose 20 times a second, what the ghost car needs to
 // look like it (wheel steer and spin, brake light, nitro) and the lap clock at every waypoint.
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
-
-struct GhostSample {
-    float time = 0;  // seconds since the lap began
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    float steer = 0;                    // degrees, the front wheels' steer angle
-    std::array<float, 4> spin{};        // degrees, each wheel's roll angle
-    bool brake = false;
-    bool nitro = false;
-};
+#include "game/race/GhostSample.h"
 
 struct GhostLap {
-    static constexpr float kSampleInterval = 0.05f;  // 20 samples a second
+    static constexpr float kSampleInterval = GhostSample::kInterval;
 
     std::string track;
     std::string car;
@@ -30,7 +18,7 @@ struct GhostLap {
     std::vector<GhostSample> samples;
 
     // The pose at lap time t, interpolated between the samples around it; clamped to the lap.
-    GhostSample at(float t) const;
+    GhostSample at(float t) const { return sampleAt(samples, t); }
 };
 
 // A file that is not a ghost lap of ours (damaged, truncated, another program's, a later version).

@@ -5,8 +5,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Wheel.h"
-#include "game/race/GhostLapStore.h"
+#include "game/race/GhostLaps.h"
 #include "game/race/Vel_SceneManager.h"
 #include "game/vehicle/Vel_CarController.h"
 
@@ -16,20 +15,6 @@ float GhostLapRecorder::lapClock() const {
     if (!recording_) return 0;
     const double sinceStep = std::clamp(time().time() - lastStepAt_, 0.0, double(time().fixedDeltaTime()));
     return static_cast<float>(clock_ - lapStart_ + sinceStep);
-}
-
-GhostSample GhostLapRecorder::sample(const engine::SceneObject& car, const Vel_CarController* controller, float t) {
-    GhostSample s;
-    s.time = t;
-    s.position = car.transform().position();
-    s.rotation = car.transform().rotation();
-    if (!controller) return s;
-    for (std::size_t w = 0; w < s.spin.size(); ++w)
-        if (const engine::Wheel* wheel = controller->m_WheelColliders[w].get()) s.spin[w] = wheel->spinAngle();
-    if (const engine::Wheel* front = controller->m_WheelColliders[0].get()) s.steer = front->steerAngle;
-    s.brake = controller->BrakeInput > 0;
-    s.nitro = controller->nitroOn;
-    return s;
 }
 
 void GhostLapRecorder::onPhysicsStep() {
@@ -63,23 +48,22 @@ void GhostLapRecorder::followProgress() {
 
 void GhostLapRecorder::endLap() {
     const float lapTime = static_cast<float>(clock_ - lapStart_);
-    lap_.samples.push_back(sample(*car_, controller_.get(), lapTime));
+    lap_.samples.push_back(sampleCar(*car_, controller_.get(), lapTime));
     lap_.splits.push_back(lapTime);
     lap_.lapTime = lapTime;
-    ghostLaps().offer(lap_);
+    offerGhostLap(lap_);
     ++lapsCompleted_;
     lapStart_ = clock_;
     waypointsSeen_ = 0;
     previousLap_ = lap_;
     lap_.samples.clear();
     lap_.splits.clear();
-    nextSample_ = 0;
+    schedule_.restart();
 }
 
 void GhostLapRecorder::takeSampleIfDue() {
     const float t = static_cast<float>(clock_ - lapStart_);
-    // Half a step of slack: at 50 steps a second a sample falls on every second or third step.
-    if (t + 0.5f * time().fixedDeltaTime() < nextSample_) return;
-    lap_.samples.push_back(sample(*car_, controller_.get(), t));
-    nextSample_ += GhostLap::kSampleInterval;
+    if (!schedule_.due(t, time().fixedDeltaTime())) return;
+    lap_.samples.push_back(sampleCar(*car_, controller_.get(), t));
+    schedule_.taken();
 }

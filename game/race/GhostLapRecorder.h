@@ -26,9 +26,6 @@ public:
     // The player has finished the race: nothing more is recorded.
     bool finished() const { return finished_; }
 
-    // Takes one sample of the car now, at lap time t (also used by the benchmark).
-    static GhostSample sample(const engine::SceneObject& car, const Vel_CarController* controller, float t);
-
     void onPhysicsStep() override;
 
 private:
@@ -45,7 +42,7 @@ private:
     double clock_ = 0;  // race seconds at this physics step
     double lapStart_ = 0;
     double lastStepAt_ = 0;  // the engine's physics time at the last step, for lapClock between steps
-    float nextSample_ = 0;
+    SampleSchedule schedule_;
     int lapsCompleted_ = 0;
     int waypointsSeen_ = 0;
     bool recording_ = false;

@@ -16,10 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kExtension = ".ghost";
+constexpr const char* kCarsFolder = "cars";
 
 std::unique_ptr<GhostLapStore>& installed() {
     static std::unique_ptr<GhostLapStore> store = std::make_unique<GhostLapStore>();
     return store;
+}
+
+// Made on first use from the installed store's directory; dropped when another store is installed.
+std::map<std::string, std::unique_ptr<GhostLapStore>>& carStores() {
+    static std::map<std::string, std::unique_ptr<GhostLapStore>> stores;
+    return stores;
 }
 
 std::string readBytes(const fs::path& file) {
@@ -65,6 +72,18 @@ GhostLapStore& ghostLaps() { return *installed(); }
 
 void installGhostLaps(std::unique_ptr<GhostLapStore> store) {
     installed() = store ? std::move(store) : std::make_unique<GhostLapStore>();
+    carStores().clear();
+}
+
+GhostLapStore& ghostLapsOfCar(const std::string& car) {
+    auto& store = carStores()[car];
+    if (!store) {
+        const fs::path& all = ghostLaps().directory();
+        // A name that cannot be a folder keeps that car's laps in memory.
+        fs::path directory = all.empty() || !GhostLapStore::isTrackName(car) ? fs::path() : all / kCarsFolder / car;
+        store = std::make_unique<GhostLapStore>(std::move(directory), car);
+    }
+    return *store;
 }
 
 fs::path ghostDirectory(const fs::path& dataDirectory) { return dataDirectory / "ghosts"; }
@@ -81,6 +100,7 @@ std::optional<GhostLap> GhostLapStore::readFile(const fs::path& file) const {
     try {
         GhostLap lap = decodeGhostLap(readBytes(file));
         if (fileOf(lap.track) != file) throw BadGhostLap("belongs to track \"" + lap.track + "\"");
+        if (!car_.empty() && lap.car != car_) throw BadGhostLap("was driven in \"" + lap.car + "\", not \"" + car_ + "\"");
         return lap;
     } catch (const BadGhostLap& bad) {
         setAsideAndLog(file, std::string("is unusable (") + bad.what() + ")");
@@ -100,7 +120,7 @@ const GhostLap* GhostLapStore::best(const std::string& track) {
 }
 
 bool GhostLapStore::offer(const GhostLap& lap) {
-    if (!isTrackName(lap.track) || lap.samples.empty()) return false;
+    if (!isTrackName(lap.track) || lap.samples.empty() || (!car_.empty() && lap.car != car_)) return false;
     const GhostLap* current = best(lap.track);
     if (current && current->lapTime <= lap.lapTime) return false;
     laps_[lap.track] = lap;
@@ -155,5 +175,18 @@ bool GhostLapStore::clear() {
         if (lap && !directory_.empty() && !fs::remove(fileOf(track), error) && error) removed = false;
     }
     laps_.clear();
+    // Clearing every lap includes each car's own.
+    return (car_.empty() ? clearCarLaps() : true) && removed;
+}
+
+bool GhostLapStore::clearCarLaps() {
+    std::error_code error;
+    const fs::path cars = directory_ / kCarsFolder;
+    if (directory_.empty() || !fs::is_directory(cars, error)) return true;
+    bool removed = true;
+    for (const auto& entry : fs::directory_iterator(cars, error)) {
+        const std::string car = entry.path().filename().string();
+        if (entry.is_directory(error) && isTrackName(car)) removed = GhostLapStore(entry.path(), car).clear() && removed;
+    }
     return removed;
 }

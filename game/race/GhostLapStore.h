@@ -3,6 +3,7 @@
 // ("<track>.ghost"). A new best is written to a temporary file, flushed and renamed over the old
 // one, so a crash leaves either the old lap or the new one. A file that cannot be read is set
 // aside as "<track>.ghost.unreadable-<time>" and logged; the track then has no ghost.
+// The best laps of one car are a store of their own, in "ghosts/cars/<car>/".
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +18,10 @@ public:
     // Without a directory the laps live in memory only (tests, tools, before one is installed).
     GhostLapStore() = default;
     explicit GhostLapStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+    // The laps of that car only: a lap driven in another car is neither kept nor read.
+    GhostLapStore(std::filesystem::path directory, std::string car) : directory_(std::move(directory)), car_(std::move(car)) {}
+
+    const std::filesystem::path& directory() const { return directory_; }
 
     // The stored best lap of the track, or nothing.
     const GhostLap* best(const std::string& track);
@@ -27,10 +32,10 @@ public:
     std::vector<GhostLap> all();
     // Stores these as their tracks' laps, faster or not. False when a file could not be written.
     bool putAll(const std::vector<GhostLap>& laps);
-    // False when a file could not be removed.
+    // Every stored lap, each car's own included. False when a file could not be removed.
     bool clear();
 
-    // Track names become file names: letters, digits, spaces, '-' and '_' only.
+    // Track (and car) names become file names: letters, digits, spaces, '-' and '_' only.
     static bool isTrackName(const std::string& track);
 
 private:
@@ -38,8 +43,10 @@ private:
     std::optional<GhostLap> readFile(const std::filesystem::path& file) const;
     bool write(const GhostLap& lap);
     void loadAll();
+    bool clearCarLaps();
 
     std::filesystem::path directory_;
+    std::string car_;  // empty: every car's laps
     std::map<std::string, std::optional<GhostLap>> laps_;  // nothing = looked for, none there
     bool loadedAll_ = false;
 };
@@ -47,5 +54,7 @@ private:
 // The store the game uses; in memory until one is installed.
 GhostLapStore& ghostLaps();
 void installGhostLaps(std::unique_ptr<GhostLapStore> store);
+// The store of one car's best laps, beside the installed one (in memory when that is).
+GhostLapStore& ghostLapsOfCar(const std::string& car);
 // The ghost directory inside a data directory.
 std::filesystem::path ghostDirectory(const std::filesystem::path& dataDirectory);

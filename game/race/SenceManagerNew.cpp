@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "game/common/NumberText.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/race/RacePrize.h"
 
@@ -19,6 +20,7 @@ LANEWAY_COMPONENT(SenceManagerNew) {
     t.field("TimerOver", &SenceManagerNew::TimerOver);
     t.field("CoinOver", &SenceManagerNew::CoinOver);
     t.field("LapsOver", &SenceManagerNew::LapsOver);
+    t.field("BalanceOver", &SenceManagerNew::BalanceOver);
     t.field("DialogFinishGame", &SenceManagerNew::DialogFinishGame);
     t.field("IsGameOver", &SenceManagerNew::IsGameOver);
     t.field("CameraAsli", &SenceManagerNew::CameraAsli);
@@ -145,9 +147,10 @@ void SenceManagerNew::GameOver() {
     if (TimerOver && GetTimerText) TimerOver->SetText(GetTimerText->text);
     if (LapsOver) LapsOver->SetText(std::to_string(engine::preferences().getInt("TedadDor")));
     if (auto prize = racePrize(RotbePlayer, engine::preferences().getInt("SateGame"))) {
-        if (CoinOver) CoinOver->SetText(std::to_string(*prize));
+        if (CoinOver) CoinOver->SetText(menu::grouped(*prize));
         Pax_Preferences::SetCurrency(Pax_Preferences::GetCurrency() + *prize);
     }
+    if (BalanceOver) BalanceOver->SetText(menu::grouped(Pax_Preferences::GetCurrency()));
     setActive(DialogFinishGame, true);
     IsGameOver = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The race scene's own flow: the three-two-one countdown texts, the race cameras and look-back,
-// the finish dialog with the prize in coins, restart and home, and the waypoint-marker option.
+// the finish dialog with the prize in coins and the balance after it, restart and home, and the
+// waypoint-marker option.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +18,7 @@ public:
     engine::Ref<engine::Text> TimerOver;
     engine::Ref<engine::Text> CoinOver;
     engine::Ref<engine::Text> LapsOver;
+    engine::Ref<engine::Text> BalanceOver;  // the coins the player has once the prize is paid
     engine::Ref<engine::SceneObject> DialogFinishGame;
     bool IsGameOver = false;
     engine::Ref<engine::SceneObject> CameraAsli;

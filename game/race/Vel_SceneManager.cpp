@@ -15,6 +15,7 @@
 #include "game/race/LeaderboardRows.h"
 #include "game/race/RaceClockText.h"
 #include "game/race/RacePlaces.h"
+#include "game/race/ReplayRecorder.h"
 #include "game/race/SenceManagerNew.h"
 #include "game/race/Vel_WaypointCircuit.h"
 #include "game/race/Vel_Waypoint.h"
@@ -63,6 +64,7 @@ constexpr float kRaceTimerSoundAt = 2.0f;
 constexpr float kPositionPoints = 2;
 constexpr float kLapPoints = 100;
 constexpr float kDistanceWeight = -0.00001f;
+constexpr float kFinishOrderWeight = -0.01f;  // eight places stay well inside one waypoint's points
 constexpr float kNoBestTime = 9999.99f;
 const char* const kRaceTimerTemplate = "Audio Clip - Race Timer";
 
@@ -109,6 +111,7 @@ void Vel_SceneManager::onCreate() {
     showWaypointMesh = raceData_->showWaypoints[raceData_->raceNumber];
     showStartingOrder();
     addGhostLaps(object());
+    addReplayRecorder(object());
 }
 
 // From the first frame the HUD shows the race to come: the racers in grid order and the player's
@@ -311,7 +314,9 @@ void Vel_SceneManager::CalculateRacerPositions() {
             racer.checkpointDistance =
                 engine::distance(racer.racer->transform().position(), racer.currentWaypoint->transform().position());
         racer.distanceScore = kDistanceWeight * racer.checkpointDistance;
-        racer.totalScore = racer.positionScore + racer.distanceScore;
+        // Finished cars all have the full score; the order they finished in ranks them among themselves.
+        const float tieBreak = racer.finishedRace ? kFinishOrderWeight * racer.finalStanding : racer.distanceScore;
+        racer.totalScore = racer.positionScore + tieBreak;
         const int row = racer.position - 1;
         if (row >= 0 && row < static_cast<int>(rows.size())) setText(rows[row], "   " + racer.racerName);
     }
@@ -353,7 +358,8 @@ void Vel_SceneManager::ChangeTarget(int racerNumber, int waypointNumber) {
     if (racer.aIHelper_Default) racer.aIHelper_Default->ResetTimer();
     if (racer.nextWP >= TotalWaypoints) return;
     racer.nextWP += 1;
-    racer.positionScore += kPositionPoints;
+    // A finished car drives on (its driver still follows the waypoints); its place is settled.
+    if (!racer.finishedRace) racer.positionScore += kPositionPoints;
     const bool marksForPlayer = racerNumber == 0 && showWaypointMesh;
     if (marksForPlayer) setWaypointMarker(racer.currentWaypoint, false);
     if (racer.nextWP == TotalWaypoints) completeLap(racer, racerNumber);

@@ -10,12 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/AssetCatalog.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/race/GhostBody.h"
 #include "game/race/GhostCar.h"
 #include "game/race/GhostCommand.h"
 #include "game/race/GhostLap.h"
 #include "game/race/GhostLapJson.h"
 #include "game/race/GhostLapStore.h"
+#include "game/race/GhostLaps.h"
 #include "tests/prefs/ScratchDirectory.h"
 
 namespace {
@@ -237,6 +243,86 @@ TEST(GhostCar, GapsReadAsSignedHundredths) {
         const char* label;
     } cases[] = {{0.42f, "+0.42"}, {-0.18f, "-0.18"}, {0, "+0.00"}, {-0.004f, "+0.00"}, {12.345f, "+12.35"}, {-3.1f, "-3.10"}};
     for (const auto& c : cases) EXPECT_EQ(GhostCar::gapLabel(c.seconds), c.label) << c.seconds;
+}
+
+GhostLap lapIn(const std::string& car, float lapTime) {
+    GhostLap lap = curvedLap("Race1", lapTime);
+    lap.car = car;
+    return lap;
+}
+
+// The installed stores and the preference store are the game's own; each case starts from fresh ones.
+class PerCarGhostLaps : public ::testing::Test {
+protected:
+    PerCarGhostLaps() {
+        engine::installPreferences(nullptr);
+        installGhostLaps(std::make_unique<GhostLapStore>(directory));
+    }
+    ~PerCarGhostLaps() override {
+        installGhostLaps(nullptr);
+        engine::installPreferences(nullptr);
+    }
+    void keepPerCar(bool on) { engine::preferences().setInt(kGhostPerCarPreference, on ? 1 : 0); }
+
+    engine::Engine engine;
+    const fs::path directory = laneway::testing::scratchDirectory();
+};
+
+TEST_F(PerCarGhostLaps, EachCarKeepsItsOwnBestLapApartFromTheTracks) {
+    keepPerCar(true);
+    offerGhostLap(lapIn("Kestrel", 60));
+    offerGhostLap(lapIn("Marlin", 70));  // slower than the track's best, but Marlin's best
+    offerGhostLap(lapIn("Marlin", 75));
+    const struct {
+        bool perCar;
+        const char* car;
+        float ghost;
+    } cases[] = {{true, "Kestrel", 60}, {true, "Marlin", 70}, {false, "Marlin", 60}, {false, "Kestrel", 60}};
+    for (const auto& c : cases) {
+        keepPerCar(c.perCar);
+        // As the next race finds them: fresh stores reading the disk.
+        installGhostLaps(std::make_unique<GhostLapStore>(directory));
+        const GhostLap* ghost = bestGhostLap("Race1", c.car);
+        ASSERT_NE(ghost, nullptr) << c.car << " per car " << c.perCar;
+        EXPECT_FLOAT_EQ(ghost->lapTime, c.ghost) << c.car << " per car " << c.perCar;
+    }
+    EXPECT_TRUE(fs::exists(directory / "Race1.ghost"));
+    EXPECT_TRUE(fs::exists(directory / "cars" / "Marlin" / "Race1.ghost"));
+    // A car with no lap of its own has no ghost while the player races per car.
+    keepPerCar(true);
+    EXPECT_EQ(bestGhostLap("Race1", "Viper"), nullptr);
+    // Clearing the best laps clears each car's too.
+    EXPECT_TRUE(GhostLapStore(directory).clear());
+    EXPECT_FALSE(fs::exists(directory / "cars" / "Marlin" / "Race1.ghost"));
+    EXPECT_FALSE(fs::exists(directory / "Race1.ghost"));
+}
+
+TEST_F(PerCarGhostLaps, WithoutTheSwitchNoCarLapsAreKeptAndAnotherCarsFileIsSetAside) {
+    offerGhostLap(lapIn("Marlin", 70));
+    EXPECT_FALSE(fs::exists(directory / "cars"));
+    writeFile(directory / "cars" / "Kestrel" / "Race1.ghost", encodeGhostLap(lapIn("Marlin", 50)));
+    engine::LogCapture log;
+    keepPerCar(true);
+    EXPECT_EQ(bestGhostLap("Race1", "Kestrel"), nullptr);
+    EXPECT_TRUE(log.contains("was driven in \"Marlin\"")) << log.text();
+    EXPECT_EQ(filesBesideIt(directory / "cars" / "Kestrel" / "Race1.ghost"), 1);
+}
+
+TEST(GhostBody, TheGhostShowsItsNitroFlameWhileTheLapUsedNitro) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
+    catalog.install(engine);
+    auto& scene = engine.createEmptyScene("Ghost Test");
+    const auto car = engine::resources().find<engine::ObjectTemplate>("Marlin");
+    ASSERT_TRUE(car);
+    GhostBody body = buildGhostBody(scene, *car);
+    ASSERT_NE(body.nitroFlame, nullptr);
+    const GhostLap lap = curvedLap("Race1", 10);  // nitro in its second half
+    for (float t : {1.0f, 7.0f, 2.0f}) {
+        poseGhostBody(body, lap.at(t));
+        EXPECT_EQ(body.nitroFlame->activeInHierarchy(), lap.at(t).nitro) << t;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ protected:
         flow->StartText->text = "GO!";
         flow->CoinOver = &text("Coin Over");
         flow->CoinOver->text = "-";
+        flow->BalanceOver = &text("Balance Over");
         flow->DialogFinishGame = &scene.createObject("Finish Dialog");
         flow->DialogFinishGame->setActive(false);
         return *flow;
@@ -55,6 +56,7 @@ struct PrizeCase {
     int difficulty;
     int paid;
     const char* shown;
+    const char* balance;  // from 100 coins before the race
 };
 
 void PrintTo(const PrizeCase& c, std::ostream* out) { *out << c.name; }
@@ -68,16 +70,17 @@ TEST_P(RacePrizePaymentTest, PaysByPlaceAndDifficulty) {
     finishAt(c.place, c.difficulty);
     EXPECT_EQ(Pax_Preferences::GetCurrency(), 100 + c.paid);
     EXPECT_EQ(flow->CoinOver->text, c.shown);
+    EXPECT_EQ(flow->BalanceOver->text, c.balance);
     EXPECT_TRUE(flow->DialogFinishGame->activeSelf());
     EXPECT_TRUE(flow->IsGameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prizes, RacePrizePaymentTest,
-                         ::testing::Values(PrizeCase{"FirstOnNormal", 1, 2, 4000, "4000"},
-                                           PrizeCase{"ThirdOnHard", 3, 3, 2500, "2500"},
-                                           PrizeCase{"FifthOnAnyDifficulty", 5, 1, 700, "700"},
-                                           PrizeCase{"FirstOnUnknownDifficultyPaysNothing", 1, 7, 0, "-"},
-                                           PrizeCase{"FourthOnUnknownDifficulty", 4, 0, 700, "700"}),
+                         ::testing::Values(PrizeCase{"FirstOnNormal", 1, 2, 4000, "4,000", "4,100"},
+                                           PrizeCase{"ThirdOnHard", 3, 3, 2500, "2,500", "2,600"},
+                                           PrizeCase{"FifthOnAnyDifficulty", 5, 1, 700, "700", "800"},
+                                           PrizeCase{"FirstOnUnknownDifficultyPaysNothing", 1, 7, 0, "-", "100"},
+                                           PrizeCase{"FourthOnUnknownDifficulty", 4, 0, 700, "700", "800"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceFlowTest, FinishDialogCopiesTheTimerTextAsItIs) {

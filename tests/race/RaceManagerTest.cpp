@@ -150,6 +150,25 @@ TEST_F(RaceManagerTest, OpponentsFinishingFirstDoNotEndThePlayersRace) {
     EXPECT_EQ(m.managerReference.completeTime->text, "");
 }
 
+// A finished car drives on (its computer driver takes over) and keeps passing waypoints; its place is
+// the one it finished in, as the finish dialog says, however far either car drives afterwards.
+TEST_F(RaceManagerTest, FinishedRacersKeepTheirFinishingPlaces) {
+    auto& m = race(3, 1);
+    toTheStart();
+    park(2);
+    driveLaps(1, 1);
+    park(1);
+    driveLaps(0, 1);
+    ASSERT_EQ(m.racerInfo[0].finalStanding, 2);
+    driveLaps(0, 2);
+    park(0);
+    EXPECT_EQ(m.racerInfo[0].position, 2);
+    EXPECT_EQ(m.racerInfo[1].position, 1);
+    EXPECT_EQ(m.racerInfo[2].position, 3);
+    EXPECT_EQ(m.managerReference.playerPositionText->text, "2/3");
+    EXPECT_EQ(flow->RotbePlayer, 2);
+}
+
 TEST_F(RaceManagerTest, EqualScoresShareTheWorsePlace) {
     auto& m = race(3, 1);
     toTheStart();

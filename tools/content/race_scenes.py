@@ -160,8 +160,78 @@ SCENES = [
 ]
 
 
+# The finish dialog's Replay button and the replay's own controls: a bar of buttons at the bottom
+# and the replay clock at the top, on the race HUD's canvas, shown while the replay plays.
+REPLAY = "Race Replay"
+REPLAY_CONTROLS = f"{HUD}/Replay Controls"
+
+
+def replay_call(operation):
+    return {"target": REPLAY, "component": "ReplayPlayer", "operation": operation}
+
+
+def replay_rect(anchor, position, size):
+    return {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": anchor,
+            "position": position, "size": size}
+
+
+def replay_text(text, size, color=(1, 1, 1, 1)):
+    return {"type": "Text", "text": text, "fontSize": size, "alignment": "MiddleCenter", "bold": True,
+            "color": list(color), "wrap": False, "raycastTarget": False}
+
+
+def replay_button(name, index, caption, operation, back=False):
+    path = f"{REPLAY_CONTROLS}/Bar/{name}"
+    return {"name": name, "components": [
+        replay_rect([0, 0], [10 + 176 * index, 10], [160, 56]),
+        {"type": "Image", "color": [0.1, 0.12, 0.16, 0.9], "raycastTarget": True},
+        {"type": "Button", "targetGraphic": path, "onClick": [replay_call(operation)], "back": back}],
+        "children": [{"name": "Label", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "position": [0, 0], "size": [0, 0]}, replay_text(caption, 22)]}]}
+
+
+def replay_controls():
+    buttons = [("Replay Pause", "PAUSE", "TogglePause"), ("Replay Speed", "2X", "ToggleSpeed"),
+               ("Replay View", "TRACKSIDE", "SwitchView"), ("Replay Results", "RESULTS", "Results"),
+               ("Replay Home", "HOME", "Home")]
+    bar = {"name": "Bar", "components": [
+        replay_rect([0.5, 1], [0, -16], [890, 76]),
+        {"type": "Image", "color": [0.03, 0.04, 0.06, 0.75], "raycastTarget": True, "cornerRadius": 12}],
+        "children": [replay_button(name, i, caption, op, back=op == "Results")
+                     for i, (name, caption, op) in enumerate(buttons)]}
+    clock = {"name": "Replay Clock", "components": [
+        replay_rect([0.5, 0], [0, 16], [420, 52]),
+        {"type": "Image", "color": [0.03, 0.04, 0.06, 0.75], "raycastTarget": False, "cornerRadius": 12}],
+        "children": [{"name": "Title", "components": [replay_rect([0, 0], [16, 0], [110, 52]),
+                                                      replay_text("REPLAY", 22, (1, 0.85, 0.2, 1))]},
+                     {"name": "Time", "components": [replay_rect([0, 0], [130, 0], [274, 52]),
+                                                     replay_text("", 24)]}]}
+    return {"name": "Replay Controls", "active": False, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+         "position": [0, 0], "size": [0, 0]}], "children": [clock, bar]}
+
+
+def replay_player():
+    bar = f"{REPLAY_CONTROLS}/Bar"
+    return {"name": REPLAY, "components": [{
+        "type": "ReplayPlayer", "controls": REPLAY_CONTROLS,
+        "clockText": f"{REPLAY_CONTROLS}/Replay Clock/Time",
+        "pauseLabel": f"{bar}/Replay Pause/Label", "speedLabel": f"{bar}/Replay Speed/Label",
+        "viewLabel": f"{bar}/Replay View/Label"}]}
+
+
+def add_finish_dialog_replay(scene):
+    hud = next(o for o in scene["objects"] if o["name"] == HUD)
+    hud["overrides"].append({"path": "Finish Dialog/Replay Button", "type": "Button",
+                             "fields": {"onClick": [replay_call("Replay")]}})
+    hud.setdefault("children", []).append(replay_controls())
+    scene["objects"].append(replay_player())
+
+
 def main(folder):
     for scene in SCENES:
+        add_finish_dialog_replay(scene)
         with open(os.path.join(folder, scene["scene"] + ".json"), "w") as f:
             json.dump(scene, f, indent=1)
             f.write("\n")

@@ -216,16 +216,22 @@ dd.add({"type":"Dropdown","options":["Arrow buttons","Tilt","Joystick","Steering
         "onValueChanged":[call(settingsMgr,"Vel_SettingsManager","UpdateMobileSteering")]})
 button("Graphics Presets",sw_,40,320,510,50,"Graphics presets",[mcall("OptionsWindowShowClose")],ACCENT)
 button("Settings Close",sw_,200,420,200,52,"Close",[gcall("Button_Settings")],GREY,back=True)
-# The ghost car switch: one more row, so the window grows and its close button moves down.
-def ghostCarSetting(window):
-    window.comps[0]["position"][1]-=30; window.comps[0]["size"][1]+=60
-    window.ch("Settings Close").comps[0]["position"][1]+=60
-    label("Ghost Caption",window,40,424,300,40,"Ghost car of the best lap",22,False,"MiddleLeft")
-    toggle=N("Ghost Toggle",window,True,[rect(460,428,90,34),img(GREY)])
-    mark=N("Ghost Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+# A switch row at the bottom of the settings window: the window grows and its close button moves down.
+def settingsSwitchRow(window,name,caption):
+    close=window.ch("Settings Close").comps[0]["position"]
+    y=close[1]
+    window.comps[0]["position"][1]-=28; window.comps[0]["size"][1]+=56
+    close[1]+=56
+    label(name+" Caption",window,40,y,400,40,caption,22,False,"MiddleLeft")
+    toggle=N(name+" Toggle",window,True,[rect(460,y+4,90,34),img(GREY)])
+    mark=N(name+" Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+    return toggle,mark
+def preferenceSwitchRow(window,name,caption,key,defaultOn):
+    toggle,mark=settingsSwitchRow(window,name,caption)
     toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(toggle,"PreferenceToggle","Store")]},
-               {"type":"PreferenceToggle","key":"GhostCar","defaultOn":True})
-ghostCarSetting(sw_)
+               {"type":"PreferenceToggle","key":key,"defaultOn":defaultOn})
+preferenceSwitchRow(sw_,"Ghost","Ghost car of the best lap","GhostCar",True)
+preferenceSwitchRow(sw_,"Ghost Per Car","Best lap of each car apart","GhostPerCar",False)
 # --- mode choice -------------------------------------------------------------
 mtop=panel("Mode Top Bar",modeChoice,0,0,1280,64,"#0A101CCC")
 label("Mode Title",mtop,24,0,400,64,"CHOOSE A MODE",30,True,"MiddleLeft",ACCENT)
@@ -473,13 +479,9 @@ menuMgr.add({"type":"ManagerNew","GameMamagerObj":canvas,"SelectCarScence":carCh
   "SelectMode":selMode,"SelectRace":race,"loadingUi":loading,"QoflRace":qoflRace,"DialogBuyRace":raceBuy})
 settingsMgr.add({"type":"Vel_SettingsManager","audioToggle":audioT,"automaticTransmissionToggle":gearT,"qualityText":qualityText,
   "qualityTextPrefix":"","mobileSteering":steer,"mobileSteeringdropdown":dd,"ManagerNewScr":menuMgr})
-# The on-screen controls switch: on by default on a touch screen; one more row at the bottom.
+# The on-screen controls switch: on by default on a touch screen.
 def onScreenControlsSetting(window,manager):
-    window.comps[0]["position"][1]-=28; window.comps[0]["size"][1]+=56
-    window.ch("Settings Close").comps[0]["position"][1]+=56
-    label("On Screen Controls Caption",window,40,480,400,40,"On-screen driving controls",22,False,"MiddleLeft")
-    toggle=N("On Screen Controls Toggle",window,True,[rect(460,484,90,34),img(GREY)])
-    mark=N("On Screen Controls Check",toggle,True,[rect(56,4,26,26),img(TEAL,ray=False)])
+    toggle,mark=settingsSwitchRow(window,"On Screen Controls","On-screen driving controls")
     toggle.add({"type":"Toggle","graphic":mark,"onValueChanged":[call(manager,"Vel_SettingsManager","UpdateOnScreenControls")]})
     manager.comps[-1]["onScreenControlsToggle"]=toggle
 onScreenControlsSetting(sw_,settingsMgr)
