@@ -1,14 +1,22 @@
-// What the player feels, for every car of the roster at upgrade level 0, measured headless on the
-// shipped templates.
+// What the player feels, for every car of the roster, measured headless on the shipped templates:
+// the roster's bands from the cheapest to the most expensive car, what each upgrade at its last level
+// changes, and the top speed the garage shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "HandlingFigures.h"
 #include "HandlingTrial.h"
 #include "game/vehicle/Vel_CarController.h"
 
 namespace vehicletest {
 namespace {
 
-constexpr int kRosterSize = 10;
+constexpr int kRosterSize = 10;  // in order of price
+constexpr int kCheapest = 0;
+constexpr int kDearest = kRosterSize - 1;
 #ifdef LANEWAY_SANITIZED
 // The sanitizers look for memory and undefined-behaviour faults, which a minute of driving shows as
 // well as ten; the optimised build drives the full ten minutes.
@@ -17,50 +25,127 @@ constexpr float kRandomDriveSeconds = 60;
 constexpr float kRandomDriveSeconds = 600;
 #endif
 
-class Handling : public ::testing::TestWithParam<int> {};
-
-TEST_P(Handling, AcceleratesReachesItsTopSpeedAndBrakes) {
-    HandlingTrial trial(GetParam());
-    const float zeroTo100 = trial.zeroTo100();
-    EXPECT_GE(zeroTo100, 3) << trial.carName();
-    EXPECT_LE(zeroTo100, 12) << trial.carName();
-    const float top = trial.topSpeed();
-    EXPECT_NEAR(top, trial.promisedTopSpeed(), 0.1f * trial.promisedTopSpeed()) << trial.carName();
-    EXPECT_LT(trial.brakingFrom100(), 45) << trial.carName();
+// Every trial set runs once per car and levels; the checks share it.
+const HandlingFigures& figures(int car, UpgradeLevels levels = {}) {
+    static std::map<std::array<int, 6>, HandlingFigures> measured;
+    const std::array<int, 6> key{car, levels.topSpeed, levels.acceleration, levels.brakePower, levels.tireTraction,
+                                 levels.steerSensitivity};
+    auto found = measured.find(key);
+    if (found == measured.end()) found = measured.emplace(key, measureHandling(car, levels)).first;
+    return found->second;
 }
 
-// A top-speed upgrade gives on the road what the garage shows, at level 0 and at the last level.
+using Figure = float (*)(const HandlingFigures&);
+float zeroTo100(const HandlingFigures& f) { return f.zeroTo100; }
+float topSpeed(const HandlingFigures& f) { return f.topSpeed; }
+float braking(const HandlingFigures& f) { return f.brakingFrom100; }
+float grip(const HandlingFigures& f) { return f.corneringGrip; }
+float turnIn(const HandlingFigures& f) { return f.turnIn; }
+float uprightness(const HandlingFigures& f) { return f.lowestUprightness; }
+
+constexpr int kEveryCar = -1;
+
+// A figure of one car (or of every car) at upgrade level 0 lies in [lowest, highest].
+struct RosterBand {
+    const char* what;
+    Figure figure;
+    int car;
+    float lowest;
+    float highest;
+};
+
+const RosterBand kRosterBands[] = {
+    {"0-100 km/h of the cheapest car, s", zeroTo100, kCheapest, 10, 12},
+    {"0-100 km/h of the dearest car, s", zeroTo100, kDearest, 2, 3},
+    {"0-100 km/h, s", zeroTo100, kEveryCar, 2, 12},
+    {"top speed of the cheapest car, km/h", topSpeed, kCheapest, 150, 170},
+    {"top speed of the dearest car, km/h", topSpeed, kDearest, 350, 400},
+    {"100-0 km/h, m", braking, kEveryCar, 25, 40},
+    {"100-0 km/h of the dearest car, m", braking, kDearest, 30, 34},
+    {"steady cornering grip of the cheapest car, g", grip, kCheapest, 0.75f, 0.85f},
+    {"steady cornering grip of the dearest car, g", grip, kDearest, 1.15f, 1.3f},
+    {"steady cornering grip, g", grip, kEveryCar, 0.75f, 1.3f},
+    // Leaning less than about 25 degrees at full lock at any speed: nowhere near rolling over.
+    {"up direction at full lock", uprightness, kEveryCar, 0.9f, 1},
+};
+
+class RosterBands : public ::testing::TestWithParam<RosterBand> {};
+
+TEST_P(RosterBands, HoldFromTheCheapestToTheDearestCar) {
+    const RosterBand& band = GetParam();
+    for (int car = 0; car < kRosterSize; ++car) {
+        if (band.car != kEveryCar && band.car != car) continue;
+        const HandlingFigures& f = figures(car);
+        const float value = band.figure(f);
+        EXPECT_GE(value, band.lowest) << band.what << ": " << f.car;
+        EXPECT_LE(value, band.highest) << band.what << ": " << f.car;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, RosterBands, ::testing::ValuesIn(kRosterBands));
+
+// A dearer car is never slower to 100 km/h than a cheaper one.
+TEST(RosterOrder, AccelerationRisesWithPrice) {
+    for (int car = 1; car < kRosterSize; ++car)
+        EXPECT_LE(figures(car).zeroTo100, figures(car - 1).zeroTo100) << figures(car).car << " after " << figures(car - 1).car;
+}
+
+// The last level of one upgrade against the car without upgrades: the figure changes by at least
+// this ratio (below 1 a cut, above 1 a rise).
+struct UpgradeEffect {
+    const char* upgrade;
+    UpgradeLevels levels;
+    Figure figure;
+    float ratio;
+};
+
+const UpgradeEffect kUpgradeEffects[] = {
+    {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100, 0.85f},
+    {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, braking, 0.9f},
+    {"steering sharpens the turn-in", {.steerSensitivity = 9}, turnIn, 1.02f},
+};
+
+class UpgradeEffects : public ::testing::TestWithParam<UpgradeEffect> {};
+
+TEST_P(UpgradeEffects, TheLastLevelGivesAChangeThePlayerCanMeasure) {
+    const UpgradeEffect& effect = GetParam();
+    for (int car = 0; car < kRosterSize; ++car) {
+        const float stock = effect.figure(figures(car));
+        const float upgraded = effect.figure(figures(car, effect.levels));
+        if (effect.ratio < 1) EXPECT_LE(upgraded, stock * effect.ratio) << effect.upgrade << ": " << figures(car).car;
+        else EXPECT_GE(upgraded, stock * effect.ratio) << effect.upgrade << ": " << figures(car).car;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, UpgradeEffects, ::testing::ValuesIn(kUpgradeEffects));
+
+// A top-speed upgrade gives on the road what the garage shows, at level 0 and at the last level;
+// with every upgrade at the last level the car still runs straight up to it.
 struct TopSpeedCase {
     int car;
-    int level;
+    UpgradeLevels levels;
 };
 
 class UpgradedTopSpeed : public ::testing::TestWithParam<TopSpeedCase> {};
 
 TEST_P(UpgradedTopSpeed, TheCarReachesTheSpeedTheGarageShows) {
-    HandlingTrial trial(GetParam().car, GetParam().level);
-    const float shown = trial.shownTopSpeed();
-    EXPECT_NEAR(trial.topSpeed(), shown, 0.05f * shown) << trial.carName() << " at level " << GetParam().level;
+    const HandlingFigures& f = figures(GetParam().car, GetParam().levels);
+    EXPECT_NEAR(f.topSpeed, f.shownTopSpeed, 0.05f * f.shownTopSpeed) << f.car << " at top-speed level " << GetParam().levels.topSpeed;
 }
 
 std::vector<TopSpeedCase> everyCarAtLevels0And9() {
     std::vector<TopSpeedCase> cases;
     for (int car = 0; car < kRosterSize; ++car)
-        for (int level : {0, 9}) cases.push_back({car, level});
+        for (UpgradeLevels levels : {UpgradeLevels{}, UpgradeLevels{.topSpeed = 9}, UpgradeLevels::all(9)}) cases.push_back({car, levels});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, UpgradedTopSpeed, ::testing::ValuesIn(everyCarAtLevels0And9()));
 
-TEST_P(Handling, TurnsTightlyAtWalkingPace) {
-    HandlingTrial trial(GetParam());
-    EXPECT_LT(trial.uTurnRadius(), 15) << trial.carName();
-}
+class Handling : public ::testing::TestWithParam<int> {};
 
-// Leaning less than about 25 degrees: nowhere near rolling over.
-TEST_P(Handling, FullSteeringAtTopSpeedNeverRollsIt) {
-    HandlingTrial trial(GetParam());
-    EXPECT_GT(trial.lowestUprightnessInAFullTurnAtTopSpeed(), 0.9f) << trial.carName();
+TEST_P(Handling, TurnsTightlyAtWalkingPace) {
+    EXPECT_LT(figures(GetParam()).turningCircle, 30) << figures(GetParam()).car;
 }
 
 TEST_P(Handling, AHandbrakeTurnSmokesWithOneTrailPerSlippingWheel) {
