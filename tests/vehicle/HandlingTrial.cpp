@@ -71,6 +71,10 @@ void HandlingTrial::reach(float kmh) {
     for (int i = 0; i < 60 * kStepsPerSecond && speedKmh() < kmh; ++i) step(0, 1);
 }
 
+void HandlingTrial::coastDownTo(float kmh) {
+    for (int i = 0; i < 60 * kStepsPerSecond && speedKmh() > kmh; ++i) step(0, 0);
+}
+
 float HandlingTrial::holding(float kmh, float speedNow) { return engine::clamp((kmh - speedNow) * 0.2f, -1.0f, 1.0f); }
 
 float HandlingTrial::zeroTo100() {
@@ -91,8 +95,8 @@ float HandlingTrial::topSpeed(float seconds) {
 }
 
 float HandlingTrial::brakingFrom100() {
-    while (speedKmh() < 102) step(0, 1);
-    while (speedKmh() > 100) step(0, 0);
+    reach(102);
+    coastDownTo(100);
     const engine::Vector3 start = car_->transform().position();
     for (int i = 0; i < 20 * kStepsPerSecond && speedKmh() > 0.5f; ++i) step(0, -1);
     return engine::distance(start, car_->transform().position());
@@ -167,7 +171,7 @@ float HandlingTrial::steadyCorneringGrip() {
 float HandlingTrial::turnInDegrees() {
     constexpr float kKmh = 80;
     reach(kKmh);
-    while (speedKmh() > kKmh) step(0, 0);
+    coastDownTo(kKmh);
     const engine::Vector3 from = car_->rbody->velocity();
     step(1, 0, kStepsPerSecond / 2);
     const engine::Vector3 to = car_->rbody->velocity();

@@ -65,7 +65,9 @@ private:
     void step(float steering, float vertical, int count = 1);
     float speedKmh() const;
     void settle();
+    // Full throttle up to kmh, or coasting down to it; each gives up after a minute.
     void reach(float kmh);
+    void coastDownTo(float kmh);
     // Throttle or brake that holds the speed near kmh.
     static float holding(float kmh, float speedNow);
 
