@@ -21,16 +21,16 @@ def hexa(c):
     return c
 # cars: (name, drive, mass, top, torque, brake, len, wid, hgt, wheelbase, radius, style, engine, grip)
 P=[
- ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",0.55),
- ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",0.58),
- ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",0.65),
- ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",0.67),
- ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",0.7),
- ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",0.63),
- ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",0.74),
- ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",0.77),
- ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",0.8),
- ("Vortex","FourWheelDrive",1000,355,4800, 900,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.88),
+ ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.0),
+ ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.02),
+ ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.06),
+ ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.06),
+ ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.12),
+ ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.04),
+ ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.14),
+ ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
+ ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.16),
+ ("Vortex","FourWheelDrive",1000,355,4800, 900,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
 ]
 units=pv["speedometerType"]
 def body_parts(L,W,H,style):
@@ -178,23 +178,19 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
 def door_volume(L,W,H):
     return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
         {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
-# Tyres and chassis, the same rule for every car: the grip column is the tyre's sideways grip, which
-# with the steering assist sets the cornering grip; lengthwise the tyre holds FORWARD_GRIP more, so
-# traction and brakes (upgraded ones too) work below the point where a wheel spins or locks, and a
-# spinning or locked wheel keeps most of that grip. The
-# centre of mass sits COM_HEIGHT over the body's floor line.
-FORWARD_GRIP=2.3
-# Sideways the tyre peaks early and a sliding one keeps SIDE_SLIDING_SHARE of its grip: front wheels
-# steered past the peak push less than ones near it, so a steer range that narrows sooner with speed
-# (the steering upgrade) turns the car in sharper.
-SIDE_PEAK_SLIP=0.12
-SIDE_SLIDING_SHARE=0.7
-STEER_HELPER=0.25
-COM_HEIGHT=0.25
-# Front-drive cars carry their weight on the driven front wheels, rear-drive ones a little more on the rear.
-COM_AHEAD={"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}
+# Tyres and chassis of the player's cars: the grip column is the tyre's sideways grip, which with the
+# steering assist sets the cornering grip; lengthwise the tyre holds "forward" more, so traction and
+# brakes (upgraded ones too) work below the point where a wheel spins or locks, and a spinning or
+# locked wheel keeps most of that grip. The centre of mass sits "height" over the body's floor line,
+# "ahead" of the middle by drive: front-drive cars carry weight on the driven wheels, rear-drive ones
+# a little more on the rear. The computer drivers are tuned on the opponents' own chassis.
+PLAYER_CHASSIS={"forward":2.3,"forwardSliding":1.96,"height":0.25,
+  "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
+OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"height":0.4,
+  "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
+    chassis=PLAYER_CHASSIS if player else OPPONENT_CHASSIS
     track=W/2-0.1
     travel=0.25
     spring=mass*32
@@ -216,8 +212,8 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     for key,pos in mounts.items():
         wheels.append({"name":"Wheel "+key,"position":pos,"components":[
           {"type":"Wheel","radius":r,"mass":22,"suspensionDistance":travel,"suspensionSpring":{"spring":spring,"damper":damper,"targetPosition":0.5},
-           "forwardFriction":{"extremumSlip":0.2,"extremumValue":FORWARD_GRIP,"asymptoteSlip":0.8,"asymptoteValue":round(FORWARD_GRIP*0.85,2),"stiffness":1},
-           "sidewaysFriction":{"extremumSlip":SIDE_PEAK_SLIP,"extremumValue":grip,"asymptoteSlip":0.5,"asymptoteValue":round(grip*SIDE_SLIDING_SHARE,3),"stiffness":1}},
+           "forwardFriction":{"extremumSlip":0.2,"extremumValue":chassis["forward"] or grip,"asymptoteSlip":0.8,"asymptoteValue":chassis["forwardSliding"],"stiffness":1},
+           "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":0.78,"stiffness":1}},
           {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
     children+=wheels
@@ -245,9 +241,9 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroTopSpeed":round(top*0.15),"nitroFullTorque":round(torque*0.3),"nitroDuration":6,"nitroRefillRate":0.35,
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
-      "centerOfMass":[0,COM_HEIGHT,COM_AHEAD[drive]],"m_CarDriveType":drive,
+      "centerOfMass":[0,chassis["height"],chassis["ahead"][drive]],"m_CarDriveType":drive,
       "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
-      "steerHelper":STEER_HELPER,"tractionControl":0.77,
+      "steerHelper":0.6,"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
       "m_WheelEffects":[f"{name}/Wheel {k}" for k in mounts]}
     ctrl.update(widgets)
@@ -270,6 +266,17 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
 # five: 0.8 along the torque curve). Every top speed is in km/h; three opponents were tuned when
 # their twins' top speeds were given in mph and keep the km/h figures and drag they had then.
 TOP_GEAR_SHARE=0.8
+# The opponents' own figures (mass, top speed, torque, brake, grip): the race difficulty multiplies
+# their top speed, torque and brakes, and their drivers are tuned on these.
+OPPONENT_FIGURES={
+ "Kestrel":(1150,185,1750, 950,1.05),
+ "Marlin":(1400,201,2600,1100,1.1),
+ "Vandal":(1600,225,3600,1250,1.1),
+ "Tempest":(1300,230,3000,1100,1.15),
+ "Nomad":(1900,190,4600,1500,1.05),
+ "Falcon R":(1350,233,3400,1100,1.15),
+ "Zephyr":(1450,260,3200,1200,1.15),
+}
 OPPONENTS_TUNED_IN_MPH={"Marlin":125,"Vandal":140,"Falcon R":145}
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
@@ -295,6 +302,7 @@ for i,tmpl in enumerate(ov["vehicles"]):
     mat(glassMat,color=ov["opponentGlassColors"][i],smoothness=0.95)
     brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
     figures=list(base[1:])
+    figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
     if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
     obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
     fill_drag(obj,vtop,tq,r,m,0.8 if base[0] in OPPONENTS_TUNED_IN_MPH else 0.6)
