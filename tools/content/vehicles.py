@@ -30,7 +30,7 @@ P=[
  ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.14),
  ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
  ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.16),
- ("Vortex","FourWheelDrive",1000,355,4800, 900,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
+ ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
 ]
 units=pv["speedometerType"]
 def body_parts(L,W,H,style):
@@ -181,16 +181,21 @@ def door_volume(L,W,H):
 # Tyres and chassis of the player's cars: the grip column is the tyre's sideways grip, which with the
 # steering assist sets the cornering grip; lengthwise the tyre holds "forward" more, so traction and
 # brakes (upgraded ones too) work below the point where a wheel spins or locks, and a spinning or
-# locked wheel keeps most of that grip. The centre of mass sits "height" over the body's floor line,
+# locked wheel keeps most of that grip. The centre of mass sits "height" of the car's height (an
+# opponent's: "height" metres) over the body's floor line,
 # "ahead" of the middle by drive: front-drive cars carry weight on the driven wheels, rear-drive ones
-# a little more on the rear. The computer drivers are tuned on the opponents' own chassis.
-PLAYER_CHASSIS={"forward":2.3,"forwardSliding":1.96,"height":0.25,
+# a little more on the rear. The supercar's semi-slicks hold more still lengthwise, so its launch
+# can gain from the acceleration upgrade. The computer drivers are tuned on the opponents' own chassis.
+PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),"height":0.23,
   "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
-OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"height":0.4,
+OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),"height":0.4,
   "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     chassis=PLAYER_CHASSIS if player else OPPONENT_CHASSIS
+    slicks=chassis["semiSlicks"][0]==style
+    forward=chassis["semiSlicks"][1] if slicks else chassis["forward"] or grip
+    forwardSliding=chassis["semiSlicks"][2] if slicks else chassis["forwardSliding"]
     track=W/2-0.1
     travel=0.25
     spring=mass*32
@@ -212,7 +217,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     for key,pos in mounts.items():
         wheels.append({"name":"Wheel "+key,"position":pos,"components":[
           {"type":"Wheel","radius":r,"mass":22,"suspensionDistance":travel,"suspensionSpring":{"spring":spring,"damper":damper,"targetPosition":0.5},
-           "forwardFriction":{"extremumSlip":0.2,"extremumValue":chassis["forward"] or grip,"asymptoteSlip":0.8,"asymptoteValue":chassis["forwardSliding"],"stiffness":1},
+           "forwardFriction":{"extremumSlip":0.2,"extremumValue":forward,"asymptoteSlip":0.8,"asymptoteValue":forwardSliding,"stiffness":1},
            "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":0.78,"stiffness":1}},
           {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
@@ -241,7 +246,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroTopSpeed":round(top*0.15),"nitroFullTorque":round(torque*0.3),"nitroDuration":6,"nitroRefillRate":0.35,
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
-      "centerOfMass":[0,chassis["height"],chassis["ahead"][drive]],"m_CarDriveType":drive,
+      "centerOfMass":[0,round(chassis["height"]*(H if player else 1),3),chassis["ahead"][drive]],"m_CarDriveType":drive,
       "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
       "steerHelper":0.6,"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
