@@ -3,9 +3,10 @@
 // changes, and the top speed the garage shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
+#include <string>
 
 #include "HandlingFigures.h"
 #include "HandlingTrial.h"
@@ -45,6 +46,15 @@ float uprightness(const HandlingFigures& f) { return f.lowestUprightness; }
 
 constexpr int kEveryCar = -1;
 
+// A case's description as a test name: letters and digits, the rest as underscores.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_" + std::to_string(info.index);
+}
+
 // A figure of one car (or of every car) at upgrade level 0 lies in [lowest, highest].
 struct RosterBand {
     const char* what;
@@ -82,7 +92,7 @@ TEST_P(RosterBands, HoldFromTheCheapestToTheDearestCar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, RosterBands, ::testing::ValuesIn(kRosterBands));
+INSTANTIATE_TEST_SUITE_P(Roster, RosterBands, ::testing::ValuesIn(kRosterBands), caseName<RosterBand>);
 
 // A dearer car is never slower to 100 km/h than a cheaper one, and the dearest corners hardest.
 TEST(RosterOrder, AccelerationRisesWithPriceAndTheDearestCarCornersHardest) {
@@ -94,12 +104,14 @@ TEST(RosterOrder, AccelerationRisesWithPriceAndTheDearestCarCornersHardest) {
 // The last level of one upgrade against the car without upgrades: the figure changes by at least
 // this ratio (below 1 a cut, above 1 a rise).
 struct UpgradeEffect {
-    const char* upgrade;
+    const char* what;
     UpgradeLevels levels;
     Figure figure;
     float ratio;
 };
 
+// The tyre upgrade has no row: it raises the traction control's strength, which only a computer car's
+// torque follows (the player's follows its torque curve by gear).
 const UpgradeEffect kUpgradeEffects[] = {
     {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100, 0.85f},
     {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, braking, 0.9f},
@@ -113,12 +125,12 @@ TEST_P(UpgradeEffects, TheLastLevelGivesAChangeThePlayerCanMeasure) {
     for (int car = 0; car < kRosterSize; ++car) {
         const float stock = effect.figure(figures(car));
         const float upgraded = effect.figure(figures(car, effect.levels));
-        if (effect.ratio < 1) EXPECT_LE(upgraded, stock * effect.ratio) << effect.upgrade << ": " << figures(car).car;
-        else EXPECT_GE(upgraded, stock * effect.ratio) << effect.upgrade << ": " << figures(car).car;
+        if (effect.ratio < 1) EXPECT_LE(upgraded, stock * effect.ratio) << effect.what << ": " << figures(car).car;
+        else EXPECT_GE(upgraded, stock * effect.ratio) << effect.what << ": " << figures(car).car;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, UpgradeEffects, ::testing::ValuesIn(kUpgradeEffects));
+INSTANTIATE_TEST_SUITE_P(Roster, UpgradeEffects, ::testing::ValuesIn(kUpgradeEffects), caseName<UpgradeEffect>);
 
 // A top-speed upgrade gives on the road what the garage shows, at level 0 and at the last level;
 // with every upgrade at the last level the car still runs straight up to it.
