@@ -8,7 +8,6 @@ HandlingFigures measureHandling(int carNumber, UpgradeLevels levels) {
     figures.car = straight.carName();
     figures.zeroTo100 = straight.zeroTo100();
     figures.topSpeed = straight.topSpeed();
-    figures.shownTopSpeed = straight.shownTopSpeed();
     figures.brakingFrom100 = straight.brakingFrom100();
     figures.corneringGrip = HandlingTrial(carNumber, levels).steadyCorneringGrip();
     figures.turningCircle = 2 * HandlingTrial(carNumber, levels).uTurnRadius();

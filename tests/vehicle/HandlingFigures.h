@@ -11,7 +11,6 @@ struct HandlingFigures {
     std::string car;
     float zeroTo100 = 0;          // s, negative when 100 km/h is not reached
     float topSpeed = 0;           // km/h
-    float shownTopSpeed = 0;      // km/h, as the garage shows it
     float brakingFrom100 = 0;     // m
     float corneringGrip = 0;      // g
     float turningCircle = 0;      // m across, at walking pace

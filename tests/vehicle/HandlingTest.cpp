@@ -142,14 +142,16 @@ struct TopSpeedCase {
 class UpgradedTopSpeed : public ::testing::TestWithParam<TopSpeedCase> {};
 
 TEST_P(UpgradedTopSpeed, TheCarReachesTheSpeedTheGarageShows) {
-    const HandlingFigures& f = figures(GetParam().car, GetParam().levels);
-    EXPECT_NEAR(f.topSpeed, f.shownTopSpeed, 0.05f * f.shownTopSpeed) << f.car << " at top-speed level " << GetParam().levels.topSpeed;
+    HandlingTrial trial(GetParam().car, GetParam().levels);
+    const float shown = trial.shownTopSpeed();
+    EXPECT_NEAR(trial.topSpeed(), shown, 0.05f * shown) << trial.carName() << " at top-speed level " << GetParam().levels.topSpeed;
 }
 
 std::vector<TopSpeedCase> everyCarAtLevels0And9() {
     std::vector<TopSpeedCase> cases;
     for (int car = 0; car < kRosterSize; ++car)
-        for (UpgradeLevels levels : {UpgradeLevels{}, UpgradeLevels{.topSpeed = 9}, UpgradeLevels::all(9)}) cases.push_back({car, levels});
+        for (UpgradeLevels levels : {UpgradeLevels{}, UpgradeLevels{.topSpeed = 9}, UpgradeLevels::all(9)})
+            cases.push_back({car, levels});
     return cases;
 }
 
