@@ -3,7 +3,6 @@
 // changes, and the top speed the garage shows.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
 #include <map>
 #include <string>
@@ -26,13 +25,11 @@ constexpr float kRandomDriveSeconds = 60;
 constexpr float kRandomDriveSeconds = 600;
 #endif
 
-// Every trial set runs once per car and levels; the checks share it.
-const HandlingFigures& figures(int car, UpgradeLevels levels = {}) {
-    static std::map<std::array<int, 6>, HandlingFigures> measured;
-    const std::array<int, 6> key{car, levels.topSpeed, levels.acceleration, levels.brakePower, levels.tireTraction,
-                                 levels.steerSensitivity};
-    auto found = measured.find(key);
-    if (found == measured.end()) found = measured.emplace(key, measureHandling(car, levels)).first;
+// Every car's trial set at upgrade level 0 runs once; the checks share it.
+const HandlingFigures& figures(int car) {
+    static std::map<int, HandlingFigures> measured;
+    auto found = measured.find(car);
+    if (found == measured.end()) found = measured.emplace(car, measureHandling(car, {})).first;
     return found->second;
 }
 
@@ -41,7 +38,6 @@ float zeroTo100(const HandlingFigures& f) { return f.zeroTo100; }
 float topSpeed(const HandlingFigures& f) { return f.topSpeed; }
 float braking(const HandlingFigures& f) { return f.brakingFrom100; }
 float grip(const HandlingFigures& f) { return f.corneringGrip; }
-float turnIn(const HandlingFigures& f) { return f.turnIn; }
 float uprightness(const HandlingFigures& f) { return f.lowestUprightness; }
 
 constexpr int kEveryCar = -1;
@@ -101,21 +97,26 @@ TEST(RosterOrder, AccelerationRisesWithPriceAndTheDearestCarCornersHardest) {
     for (int car = 0; car < kDearest; ++car) EXPECT_LT(grip(figures(car)), grip(figures(kDearest))) << figures(car).car;
 }
 
-// The last level of one upgrade against the car without upgrades: the figure changes by at least
-// this ratio (below 1 a cut, above 1 a rise).
+// The last level of one upgrade against the car without upgrades, each measured the same way on a
+// fresh pad: the figure changes by at least this ratio (below 1 a cut, above 1 a rise).
+using Measure = float (*)(HandlingTrial&);
+float zeroTo100Run(HandlingTrial& trial) { return trial.zeroTo100(); }
+float brakingRun(HandlingTrial& trial) { return trial.brakingFrom100(); }
+float turnInRun(HandlingTrial& trial) { return trial.turnInDegrees(); }
+
 struct UpgradeEffect {
     const char* what;
     UpgradeLevels levels;
-    Figure figure;
+    Measure measure;
     float ratio;
 };
 
 // The tyre upgrade has no row: it raises the traction control's strength, which only a computer car's
 // torque follows (the player's follows its torque curve by gear).
 const UpgradeEffect kUpgradeEffects[] = {
-    {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100, 0.85f},
-    {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, braking, 0.9f},
-    {"steering sharpens the turn-in", {.steerSensitivity = 9}, turnIn, 1.02f},
+    {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100Run, 0.85f},
+    {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, brakingRun, 0.9f},
+    {"steering sharpens the turn-in", {.steerSensitivity = 9}, turnInRun, 1.02f},
 };
 
 class UpgradeEffects : public ::testing::TestWithParam<UpgradeEffect> {};
@@ -123,10 +124,12 @@ class UpgradeEffects : public ::testing::TestWithParam<UpgradeEffect> {};
 TEST_P(UpgradeEffects, TheLastLevelGivesAChangeThePlayerCanMeasure) {
     const UpgradeEffect& effect = GetParam();
     for (int car = 0; car < kRosterSize; ++car) {
-        const float stock = effect.figure(figures(car));
-        const float upgraded = effect.figure(figures(car, effect.levels));
-        if (effect.ratio < 1) EXPECT_LE(upgraded, stock * effect.ratio) << effect.what << ": " << figures(car).car;
-        else EXPECT_GE(upgraded, stock * effect.ratio) << effect.what << ": " << figures(car).car;
+        HandlingTrial stockTrial(car);
+        HandlingTrial upgradedTrial(car, effect.levels);
+        const float stock = effect.measure(stockTrial);
+        const float upgraded = effect.measure(upgradedTrial);
+        if (effect.ratio < 1) EXPECT_LE(upgraded, stock * effect.ratio) << effect.what << ": " << stockTrial.carName();
+        else EXPECT_GE(upgraded, stock * effect.ratio) << effect.what << ": " << stockTrial.carName();
     }
 }
 
