@@ -178,18 +178,20 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
 def door_volume(L,W,H):
     return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
         {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
-# Tyres and chassis of the player's cars: the grip column is the tyre's sideways grip, which with the
-# steering assist sets the cornering grip; lengthwise the tyre holds "forward" more, so traction and
-# brakes (upgraded ones too) work below the point where a wheel spins or locks, and a spinning or
-# locked wheel keeps most of that grip. The centre of mass sits "height" of the car's height (an
-# opponent's: "height" metres) over the body's floor line,
-# "ahead" of the middle by drive: front-drive cars carry weight on the driven wheels, rear-drive ones
-# a little more on the rear. The supercar's semi-slicks hold more still lengthwise, so its launch
-# can gain from the acceleration upgrade. The computer drivers are tuned on the opponents' own chassis.
-PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),"height":0.23,
+# Tyres and chassis of the player's cars. The grip column is the tyre's sideways grip, which with
+# the steering assist sets the cornering grip. Lengthwise the tyre holds "forward" times the load (a
+# spinning or locked one "forwardSliding"), so traction and brakes, upgraded ones too, work below the
+# point where a wheel spins or locks; the supercar's semi-slicks hold more still, so its launch gains
+# from the acceleration upgrade. The centre of mass sits at a share of the car's height over the
+# body's floor line (low enough that no car rolls at full lock), "ahead" of the middle by drive:
+# front-drive cars carry weight on the driven wheels, rear-drive ones a little more on the rear.
+# The opponents keep the chassis their computer drivers are tuned on.
+PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),
   "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
-OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),"height":0.4,
+OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),
   "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
+PLAYER_COM_SHARE_OF_HEIGHT=0.23
+OPPONENT_COM_HEIGHT=0.4
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     parts,y0=body_parts(L,W,H,style)
     chassis=PLAYER_CHASSIS if player else OPPONENT_CHASSIS
@@ -246,7 +248,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroTopSpeed":round(top*0.15),"nitroFullTorque":round(torque*0.3),"nitroDuration":6,"nitroRefillRate":0.35,
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
-      "centerOfMass":[0,round(chassis["height"]*(H if player else 1),3),chassis["ahead"][drive]],"m_CarDriveType":drive,
+      "centerOfMass":[0,round(PLAYER_COM_SHARE_OF_HEIGHT*H,3) if player else OPPONENT_COM_HEIGHT,chassis["ahead"][drive]],"m_CarDriveType":drive,
       "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
       "steerHelper":0.6,"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
