@@ -58,8 +58,8 @@ std::optional<RaceOptions> parse(const std::vector<std::string>& words, std::ost
             return std::nullopt;
         }
     }
-    if (o.setup.cars < 1 || o.setup.laps < 1 || o.races < 1 || o.jobs < 1 || o.setup.difficulty > 2) {
-        err << "laneway race: cars, laps, races and jobs start at 1; difficulty is 0, 1 or 2\n";
+    if (o.setup.cars < 1 || o.setup.laps < 1 || o.races < 1 || o.jobs < 1 || o.setup.difficulty > 3) {
+        err << "laneway race: cars, laps, races and jobs start at 1; difficulty is 1 (easy), 2 (normal), 3 (hard) or 0 (cars unscaled)\n";
         return std::nullopt;
     }
     return o;

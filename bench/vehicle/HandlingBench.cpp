@@ -1,35 +1,33 @@
-// The handling figures of every car of the roster at upgrade level 0, as counters:
-//   zero_to_100_s, top_speed (display unit) and its share of the promised top speed,
-//   braking_100_m, u_turn_radius_m, and lean_at_top_deg (the most the body leans with full steering
-//   at top speed). The time is that of the whole trial set.
+// The handling table: every car of the roster with every upgrade at level 0 and at level 9, as
+// counters: zero_to_100_s, top_speed_kmh, braking_100_m, grip_g (steady cornering), turning_circle_m
+// (across, at walking pace), turn_in_deg (how far the path turns in half a second of full steering
+// at 80 km/h) and lean_deg (the most the body leans at full lock at any speed). The time is that of
+// the whole trial set.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "HandlingTrial.h"
-#include "game/vehicle/Vel_CarController.h"
+#include "HandlingFigures.h"
 
 namespace vehicletest {
 namespace {
 
 void BM_Handling(benchmark::State& state) {
     const int car = static_cast<int>(state.range(0));
+    const int level = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        HandlingTrial launch(car);
-        state.counters["zero_to_100_s"] = launch.zeroTo100();
-        const float top = launch.topSpeed();
-        state.counters["top_speed"] = top;
-        state.counters["top_share"] = top / launch.promisedTopSpeed();
-        state.counters["braking_100_m"] = launch.brakingFrom100();
-        HandlingTrial turn(car);
-        state.counters["u_turn_radius_m"] = turn.uTurnRadius();
-        HandlingTrial lean(car);
-        state.counters["lean_at_top_deg"] =
-            std::acos(lean.lowestUprightnessInAFullTurnAtTopSpeed()) * 180 / 3.14159265f;
-        state.SetLabel(launch.carName());
+        const HandlingFigures f = measureHandling(car, UpgradeLevels::all(level));
+        state.counters["zero_to_100_s"] = f.zeroTo100;
+        state.counters["top_speed_kmh"] = f.topSpeed;
+        state.counters["braking_100_m"] = f.brakingFrom100;
+        state.counters["grip_g"] = f.corneringGrip;
+        state.counters["turning_circle_m"] = f.turningCircle;
+        state.counters["turn_in_deg"] = f.turnIn;
+        state.counters["lean_deg"] = std::acos(std::fmin(1.0f, f.lowestUprightness)) * 180 / 3.14159265f;
+        state.SetLabel(f.car + " level " + std::to_string(level));
     }
 }
-BENCHMARK(BM_Handling)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Handling)->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 9}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vehicletest

@@ -20,13 +20,18 @@ namespace vehicletest {
 namespace {
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerSecond = 50;
+const engine::Vector3 kLevel{1, 0, 1};  // keeps the level part of a direction
 }  // namespace
 
-HandlingTrial::HandlingTrial(int carNumber, int topSpeedLevel) : carNumber_(carNumber), topSpeedLevel_(topSpeedLevel) {
+HandlingTrial::HandlingTrial(int carNumber, UpgradeLevels levels) : carNumber_(carNumber), levels_(levels) {
     engine_ = std::make_unique<engine::Engine>();
     engine::installPreferences(std::make_unique<engine::PreferenceStore>());
     Pax_Preferences::SetVehicleNumber(carNumber);
-    Pax_Preferences::SetVehicleTopSpeedLevel(carNumber, topSpeedLevel);
+    Pax_Preferences::SetVehicleTopSpeedLevel(carNumber, levels.topSpeed);
+    Pax_Preferences::SetVehicleAccelerationLevel(carNumber, levels.acceleration);
+    Pax_Preferences::SetVehicleBrakePowerLevel(carNumber, levels.brakePower);
+    Pax_Preferences::SetVehicleTireTractionLevel(carNumber, levels.tireTraction);
+    Pax_Preferences::SetVehicleSteerSensitivityLevel(carNumber, levels.steerSensitivity);
     Pax_Preferences::raceData()->vehicleNumber = carNumber;
     installShippedContent(*engine_);
     engine::Scene& scene = engine_->createEmptyScene("Handling");
@@ -48,7 +53,7 @@ float HandlingTrial::promisedTopSpeed() const { return car_->topSpeed; }
 float HandlingTrial::shownTopSpeed() const {
     const auto& bonus = Pax_Preferences::playableVehicles()->vehicleUpgrades[static_cast<std::size_t>(carNumber_)].topSpeed;
     float shown = templateTopSpeed_;
-    for (int level = 0; level <= topSpeedLevel_; ++level) shown += bonus[static_cast<std::size_t>(level)];
+    for (int level = 0; level <= levels_.topSpeed; ++level) shown += bonus[static_cast<std::size_t>(level)];
     return shown;
 }
 
@@ -61,6 +66,16 @@ void HandlingTrial::step(float steering, float vertical, int count) {
 void HandlingTrial::settle() { step(0, 0, kStepsPerSecond); }
 
 float HandlingTrial::speedKmh() const { return car_->rbody->velocity().length() * 3.6f; }
+
+void HandlingTrial::reach(float kmh) {
+    for (int i = 0; i < 60 * kStepsPerSecond && speedKmh() < kmh; ++i) step(0, 1);
+}
+
+void HandlingTrial::coastDownTo(float kmh) {
+    for (int i = 0; i < 60 * kStepsPerSecond && speedKmh() > kmh; ++i) step(0, 0);
+}
+
+float HandlingTrial::holding(float kmh, float speedNow) { return engine::clamp((kmh - speedNow) * 0.2f, -1.0f, 1.0f); }
 
 float HandlingTrial::zeroTo100() {
     for (int i = 1; i <= 30 * kStepsPerSecond; ++i) {
@@ -80,8 +95,8 @@ float HandlingTrial::topSpeed(float seconds) {
 }
 
 float HandlingTrial::brakingFrom100() {
-    while (speedKmh() < 102) step(0, 1);
-    while (speedKmh() > 100) step(0, 0);
+    reach(102);
+    coastDownTo(100);
     const engine::Vector3 start = car_->transform().position();
     for (int i = 0; i < 20 * kStepsPerSecond && speedKmh() > 0.5f; ++i) step(0, -1);
     return engine::distance(start, car_->transform().position());
@@ -108,6 +123,59 @@ float HandlingTrial::lowestUprightnessInAFullTurnAtTopSpeed() {
         lowest = std::fmin(lowest, car_->transform().up().y);
     }
     return lowest;
+}
+
+float HandlingTrial::lowestUprightnessAtFullLock() {
+    float lowest = 1;
+    const float nearTop = car_->topSpeed * 0.97f;  // the last few km/h of the top speed take long to gain
+    for (float kmh = 40; kmh < nearTop + 40; kmh += 40) {
+        step(0, 0, kStepsPerSecond);  // straight again after the last turn
+        reach(std::fmin(kmh, nearTop));
+        for (int i = 0; i < 3 * kStepsPerSecond; ++i) {
+            step(1, 1);
+            lowest = std::fmin(lowest, car_->transform().up().y);
+        }
+    }
+    return lowest;
+}
+
+// Each steering share held for 4 s at 60 km/h, then a second measured: the path's sideways
+// acceleration while the car runs round a steady circle (speed held, the body pointing along its path
+// within 12 degrees, not spinning). The highest over all shares.
+float HandlingTrial::steadyCorneringGrip() {
+    constexpr float kKmh = 60;
+    float highest = 0;
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+        const float steering = static_cast<float>(tenth) / 10;
+        step(0, holding(kKmh, speedKmh()), kStepsPerSecond);
+        reach(kKmh);
+        for (int i = 0; i < 4 * kStepsPerSecond; ++i) step(steering, holding(kKmh, speedKmh()));
+        const engine::Vector3 from = car_->rbody->velocity();
+        const float yawFrom = car_->transform().eulerAngles().y;
+        bool steady = true;
+        for (int i = 0; i < kStepsPerSecond; ++i) {
+            step(steering, holding(kKmh, speedKmh()));
+            const engine::Vector3 v = car_->rbody->velocity();
+            const float sideslip = engine::angle(engine::scale(car_->transform().forward(), kLevel), engine::scale(v, kLevel));
+            steady = steady && std::fabs(speedKmh() - kKmh) < 4 && sideslip < 12;
+        }
+        const engine::Vector3 to = car_->rbody->velocity();
+        const float pathTurn = std::fabs(std::atan2(from.x * to.z - from.z * to.x, from.x * to.x + from.z * to.z));
+        const float bodyTurn = std::fabs(engine::deltaAngle(yawFrom, car_->transform().eulerAngles().y)) * 3.14159265f / 180;
+        steady = steady && std::fabs(pathTurn - bodyTurn) < 0.1f;
+        if (steady) highest = std::fmax(highest, pathTurn * (from.length() + to.length()) / 2);
+    }
+    return highest / 9.81f;
+}
+
+float HandlingTrial::turnInDegrees() {
+    constexpr float kKmh = 80;
+    reach(kKmh);
+    coastDownTo(kKmh);
+    const engine::Vector3 from = car_->rbody->velocity();
+    step(1, 0, kStepsPerSecond / 2);
+    const engine::Vector3 to = car_->rbody->velocity();
+    return std::fabs(std::atan2(from.x * to.z - from.z * to.x, from.x * to.x + from.z * to.z)) * 180 / 3.14159265f;
 }
 
 int HandlingTrial::wheelsSkiddingWithOneTrail() {

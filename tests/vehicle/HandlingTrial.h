@@ -11,11 +11,21 @@ class Vel_CarController;
 
 namespace vehicletest {
 
+// The garage's five upgrade levels of one car, 0-9 each.
+struct UpgradeLevels {
+    int topSpeed = 0;
+    int acceleration = 0;
+    int brakePower = 0;
+    int tireTraction = 0;
+    int steerSensitivity = 0;
+
+    static UpgradeLevels all(int level) { return {level, level, level, level, level}; }
+};
+
 class HandlingTrial {
 public:
-    // carNumber indexes the player roster; starts the car at rest at the origin, every upgrade at
-    // level 0 but the top speed's, which is at topSpeedLevel.
-    explicit HandlingTrial(int carNumber, int topSpeedLevel = 0);
+    // carNumber indexes the player roster; starts the car at rest at the origin with these upgrades.
+    explicit HandlingTrial(int carNumber, UpgradeLevels levels = {});
     ~HandlingTrial();
 
     const std::string& carName() const { return carName_; }
@@ -36,6 +46,15 @@ public:
     // At its top speed, full steering for a few seconds: the lowest vertical component of the body's
     // up direction (1 level, 0 on its side).
     float lowestUprightnessInAFullTurnAtTopSpeed();
+    // Full steering held at every speed from 40 km/h up to the top speed in steps of 40 km/h: the
+    // lowest vertical component of the body's up direction over all of them.
+    float lowestUprightnessAtFullLock();
+    // Held at 60 km/h while the steering winds slowly from straight to full lock: the highest
+    // sideways acceleration of the path over half a second, in g.
+    float steadyCorneringGrip();
+    // From 80 km/h straight ahead, full steering for half a second: how far the path has turned,
+    // degrees.
+    float turnInDegrees();
     // A handbrake turn from 60 km/h: how many wheels skidded, each with one trail per skid and smoke;
     // -1 when a skid had no trail, a trail too many was left, or nothing smoked.
     int wheelsSkiddingWithOneTrail();
@@ -46,12 +65,17 @@ private:
     void step(float steering, float vertical, int count = 1);
     float speedKmh() const;
     void settle();
+    // Full throttle up to kmh, or coasting down to it; each gives up after a minute.
+    void reach(float kmh);
+    void coastDownTo(float kmh);
+    // Throttle or brake that holds the speed near kmh.
+    static float holding(float kmh, float speedNow);
 
     std::unique_ptr<engine::Engine> engine_;
     std::string carName_;
     Vel_CarController* car_ = nullptr;
     int carNumber_ = 0;
-    int topSpeedLevel_ = 0;
+    UpgradeLevels levels_;
     float templateTopSpeed_ = 0;
 };
 

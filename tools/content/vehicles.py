@@ -22,16 +22,16 @@ def hexa(c):
     return c
 # cars: (name, drive, mass, top, torque, brake, len, wid, hgt, wheelbase, radius, style, engine, grip)
 P=[
- ("Sparrow","FrontWheelDrive",1050,165,1500, 900,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.05),
- ("Kestrel","FrontWheelDrive",1150,185,1750, 950,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.05),
- ("Marlin","RearWheelDrive",1400,201,2600,1100,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.1),
- ("Vandal","RearWheelDrive",1600,225,3600,1250,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.1),
- ("Tempest","RearWheelDrive",1300,230,3000,1100,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.15),
- ("Nomad","FourWheelDrive",1900,190,4600,1500,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.05),
- ("Falcon R","FourWheelDrive",1350,233,3400,1100,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.15),
- ("Zephyr","RearWheelDrive",1450,260,3200,1200,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
- ("Phantom","FourWheelDrive",1700,274,5000,1350,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.15),
- ("Vortex","FourWheelDrive",1450,320,4400,1250,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
+ ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.0),
+ ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.02),
+ ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.06),
+ ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.06),
+ ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.12),
+ ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.04),
+ ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.14),
+ ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
+ ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.16),
+ ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
 ]
 units=pv["speedometerType"]
 # Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
@@ -144,8 +144,26 @@ write(f'{T}/Vehicle Camera Rig.json',{"template":"Vehicle Camera Rig","object":{
 def door_volume(L,W,H):
     return {"name":"Door","active":False,"tag":"TriggerToCar","position":[round(-(W/2+0.85),3),0,round(L*0.05,3)],"components":[
         {"type":"BoxCollider","isTrigger":True,"size":[1.5,2.0,round(max(2.4,L*0.7),3)],"center":[0.2,1.0,0]}]}
+# Tyres and chassis of the player's cars. The grip column is the tyre's sideways grip, which with
+# the steering assist sets the cornering grip. Lengthwise the tyre holds "forward" times the load (a
+# spinning or locked one "forwardSliding"), so traction and brakes, upgraded ones too, work below the
+# point where a wheel spins or locks; the supercar's semi-slicks hold more still, so its launch gains
+# from the acceleration upgrade. The centre of mass sits at a share of the car's height over the
+# body's floor line (low enough that no car rolls at full lock), "ahead" of the middle by drive:
+# front-drive cars carry weight on the driven wheels, rear-drive ones a little more on the rear.
+# The opponents keep the chassis their computer drivers are tuned on.
+PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),
+  "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
+OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),
+  "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
+PLAYER_COM_SHARE_OF_HEIGHT=0.23
+OPPONENT_COM_HEIGHT=0.4
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     y0=0.35  # the collider's underside above the origin, which the sensors and the centre of mass follow
+    chassis=PLAYER_CHASSIS if player else OPPONENT_CHASSIS
+    slicks=chassis["semiSlicks"][0]==style
+    forward=chassis["semiSlicks"][1] if slicks else chassis["forward"] or grip
+    forwardSliding=chassis["semiSlicks"][2] if slicks else chassis["forwardSliding"]
     track=W/2-0.1
     travel=0.25
     spring=mass*32
@@ -173,7 +191,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     for key,pos in mounts.items():
         wheels.append({"name":"Wheel "+key,"position":pos,"components":[
           {"type":"Wheel","radius":r,"mass":22,"suspensionDistance":travel,"suspensionSpring":{"spring":spring,"damper":damper,"targetPosition":0.5},
-           "forwardFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.8,"asymptoteValue":0.8,"stiffness":1},
+           "forwardFriction":{"extremumSlip":0.2,"extremumValue":forward,"asymptoteSlip":0.8,"asymptoteValue":forwardSliding,"stiffness":1},
            "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":0.78,"stiffness":1}},
           {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
@@ -197,7 +215,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroTopSpeed":round(top*0.15),"nitroFullTorque":round(torque*0.3),"nitroDuration":6,"nitroRefillRate":0.35,
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
-      "centerOfMass":[0,y0+0.05,0.05 if drive=="FrontWheelDrive" else -0.05],"m_CarDriveType":drive,
+      "centerOfMass":[0,round(PLAYER_COM_SHARE_OF_HEIGHT*H,3) if player else OPPONENT_COM_HEIGHT,chassis["ahead"][drive]],"m_CarDriveType":drive,
       "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
       "steerHelper":0.6,"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
@@ -222,6 +240,17 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
 # five: 0.8 along the torque curve). Every top speed is in km/h; three opponents were tuned when
 # their twins' top speeds were given in mph and keep the km/h figures and drag they had then.
 TOP_GEAR_SHARE=0.8
+# The opponents' own figures (mass, top speed, torque, brake, grip): the race difficulty multiplies
+# their top speed, torque and brakes, and their drivers are tuned on these.
+OPPONENT_FIGURES={
+ "Kestrel":(1150,185,1750, 950,1.05),
+ "Marlin":(1400,201,2600,1100,1.1),
+ "Vandal":(1600,225,3600,1250,1.1),
+ "Tempest":(1300,230,3000,1100,1.15),
+ "Nomad":(1900,190,4600,1500,1.05),
+ "Falcon R":(1350,233,3400,1100,1.15),
+ "Zephyr":(1450,260,3200,1200,1.15),
+}
 OPPONENTS_TUNED_IN_MPH={"Marlin":125,"Vandal":140,"Falcon R":145}
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
@@ -247,6 +276,7 @@ for i,tmpl in enumerate(ov["vehicles"]):
     mat(glassMat,color=ov["opponentGlassColors"][i],smoothness=0.95)
     brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
     figures=list(base[1:])
+    figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
     if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
     obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
     fill_drag(obj,vtop,tq,r,m,0.8 if base[0] in OPPONENTS_TUNED_IN_MPH else 0.6)
