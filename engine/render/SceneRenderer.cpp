@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <epoxy/gl.h>
 
@@ -23,6 +24,17 @@ const Material& defaultMaterial() {
 }
 
 Vector3 rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+// Colours are authored as they look on screen; lighting adds them up in linear terms.
+float linear(float c) { return std::pow(std::max(c, 0.0f), 2.2f); }
+Vector3 linearRgb(Color c, float scale = 1) { return {linear(c.r) * scale, linear(c.g) * scale, linear(c.b) * scale}; }
+
+// Windows light up as the daylight fails: a dim sun (dusk) or an overcast sky (rain).
+float windowGlow(Vector3 sunLinear, float cloudiness) {
+    const float daylight = 0.2126f * sunLinear.x + 0.7152f * sunLinear.y + 0.0722f * sunLinear.z;
+    const float dusk = std::clamp((0.75f - daylight) / 0.5f, 0.0f, 1.0f);
+    return std::clamp(std::max(dusk, (cloudiness - 0.5f) * 2.0f), 0.0f, 1.0f);
+}
 
 void uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -66,7 +78,15 @@ SceneRenderer::LitUniforms::LitUniforms(const ShaderProgram& p)
       shadowTexel(p.uniform("uShadowTexel")),
       shadowBias(p.uniform("uShadowBias")),
       shadowDistance(p.uniform("uShadowDistance")),
-      shadowMap(p.uniform("uShadowMap")) {}
+      shadowMap(p.uniform("uShadowMap")),
+      textured(p.uniform("uTextured")),
+      textureScale(p.uniform("uTextureScale")),
+      surfaceMap(p.uniform("uSurfaceMap")),
+      windowGlow(p.uniform("uWindowGlow")),
+      skyZenith(p.uniform("uSkyZenith")),
+      skyHorizon(p.uniform("uSkyHorizon")),
+      skyGround(p.uniform("uSkyGround")),
+      contactShadowCount(p.uniform("uContactShadowCount")) {}
 
 SceneRenderer::SceneRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
@@ -89,6 +109,7 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
     if (!sun) return;
     lighting_.towardsSun = sun->towardsLight();
     lighting_.sunColour = rgb(sun->color, sun->intensity);
+    lighting_.sunLinear = linearRgb(sun->color, sun->intensity);
     const QualityLevel& quality = GraphicsQuality::current();
     Camera* reference = Camera::main(scene);
     if (!reference && !world.cameras.items().empty()) reference = world.cameras.items().front();
@@ -129,10 +150,18 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, lighting_.shadowView.textureMatrix.m);
     uniform3(u.cameraPosition, eye);
     uniform3(u.sunDirection, lighting_.towardsSun);
-    uniform3(u.sunColour, lighting_.sunColour);
-    uniform3(u.ambientSky, rgb(settings.ambientSkyColor));
-    uniform3(u.ambientEquator, rgb(settings.ambientEquatorColor));
-    uniform3(u.ambientGround, rgb(settings.ambientGroundColor));
+    uniform3(u.sunColour, lighting_.sunLinear);
+    uniform3(u.ambientSky, linearRgb(settings.ambientSkyColor));
+    uniform3(u.ambientEquator, linearRgb(settings.ambientEquatorColor));
+    uniform3(u.ambientGround, linearRgb(settings.ambientGroundColor));
+    const Material* skyMaterial = settings.skyMaterial.operator->();
+    const Material& sky = skyMaterial ? *skyMaterial : SkyPass::defaultSky();
+    uniform3(u.skyZenith, linearRgb(sky.color));
+    uniform3(u.skyHorizon, linearRgb(sky.horizonColor));
+    uniform3(u.skyGround, linearRgb(sky.groundColor));
+    glUniform1f(u.windowGlow, windowGlow(lighting_.sunLinear, sky.cloudiness));
+    glUniform1i(u.contactShadowCount, 0);
+    glUniform1i(u.surfaceMap, 1);
     uniform3(u.fogColour, rgb(settings.fogColor));
     uniform3(u.fogRange, fog);
     const bool soft = GraphicsQuality::current().softShadows;
@@ -149,7 +178,15 @@ void SceneRenderer::applyMaterial(const Material* material) {
     const Material& m = material ? *material : defaultMaterial();
     const LitUniforms& u = litUniforms_;
     glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
-    uniform3(u.emission, m.emission ? rgb(m.emissionColor) : Vector3::zero());
+    uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
+    const TextureCache::Entry& texture = m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture);
+    glUniform1i(u.textured, texture.texture ? (texture.wallsOnly ? 2 : 1) : 0);
+    glUniform1f(u.textureScale, m.textureScale);
+    if (texture.texture) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture.texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glUniform1f(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
     glUniform1i(u.unlit, m.shader == MaterialShader::Lit ? 0 : 1);
     if (m.doubleSided) glDisable(GL_CULL_FACE);

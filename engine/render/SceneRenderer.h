@@ -14,6 +14,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -34,7 +35,9 @@ public:
 private:
     struct Lighting {
         Vector3 towardsSun{0.3f, 0.8f, 0.5f};
-        Vector3 sunColour;
+        Vector3 sunColour;        // as authored, for the sky
+        Vector3 sunLinear;        // for lighting
+        float windowGlow = 0;     // how brightly lit windows shine: dusk, overcast and rain
         bool shadows = false;
         ShadowView shadowView;
         float shadowDistance = 0;
@@ -42,7 +45,8 @@ private:
     struct LitUniforms {
         int viewProjection, shadowMatrix, colour, emission, smoothness, unlit, cameraPosition, sunDirection, sunColour,
             ambientSky, ambientEquator, ambientGround, fogColour, fogRange, shadowMode, shadowTexel, shadowBias,
-            shadowDistance, shadowMap;
+            shadowDistance, shadowMap, textured, textureScale, surfaceMap, windowGlow, skyZenith, skyHorizon, skyGround,
+            contactShadowCount;
         explicit LitUniforms(const ShaderProgram& p);
     };
 
@@ -59,6 +63,7 @@ private:
     ParticlePass particles_;
     GpuMeshCache meshes_;
     ShadowMap shadowMap_;
+    TextureCache textures_;
     DrawQueue queue_;
     FramePlanner planner_;
     Lighting lighting_;

@@ -32,12 +32,19 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
 uniform int uUnlit;
+uniform int uTextured;
+uniform float uTextureScale;
+uniform sampler2D uSurfaceMap;
+uniform float uWindowGlow;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
 uniform vec3 uFogColor;
 uniform vec3 uFogRange;
 uniform int uShadowMode;
@@ -45,10 +52,22 @@ uniform float uShadowTexel;
 uniform float uShadowBias;
 uniform float uShadowDistance;
 uniform sampler2DShadow uShadowMap;
+uniform int uContactShadowCount;
+uniform vec4 uContactShadowPlace[8];
+uniform vec4 uContactShadowShape[8];
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec3 vShadowCoord;
 out vec4 fragColor;
+
+// Colours are authored as seen on screen; light adds up in linear terms (the light, sky and emission
+// uniforms arrive linear) and a filmic curve brings it back, so sunlit paint rolls off, not clips.
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toDisplay(vec3 c) {
+    c *= 0.8;
+    vec3 mapped = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    return pow(mapped, vec3(1.0 / 2.2));
+}
 
 float sunVisibility(float facing, float viewDistance) {
     if (uShadowMode == 0 || facing <= 0.0) return 1.0;
@@ -68,28 +87,80 @@ float sunVisibility(float facing, float viewDistance) {
     return mix(lit, 1.0, fade);
 }
 
+// Soft dark patches on the ground under cars where no shadow map is drawn: place is the footprint's
+// centre (x, z), the underside's height and the reach; shape its heading (x, z) and half sizes.
+float contactOcclusion(vec3 n) {
+    float occlusion = 0.0;
+    if (n.y < 0.6) return 0.0;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uContactShadowCount) break;
+        vec4 place = uContactShadowPlace[i];
+        vec4 shape = uContactShadowShape[i];
+        float below = place.z - vWorldPosition.y;
+        if (below < -0.25 || below > place.w) continue;
+        vec2 d = vWorldPosition.xz - place.xy;
+        vec2 local = vec2(dot(d, shape.xy), dot(d, vec2(-shape.y, shape.x))) / shape.zw;
+        float inside = 1.0 - smoothstep(0.55, 1.15, length(local));
+        occlusion = max(occlusion, inside * (1.0 - max(below, 0.0) / place.w));
+    }
+    return occlusion * 0.75;
+}
+
 vec3 ambient(vec3 n) {
     return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+}
+
+vec3 skyColour(vec3 d) {
+    return d.y >= 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(d.y)) : mix(uSkyHorizon, uSkyGround, sqrt(min(-d.y * 2.5, 1.0)));
+}
+
+// The texture seen from the axis the surface faces most: ground from above, walls from the side.
+vec4 surfaceDetail(vec3 n) {
+    if (uTextured == 0) return vec4(0.5, 0.5, 0.5, 0.0);
+    vec3 a = abs(n);
+    vec2 uv;
+    if (a.y >= a.x && a.y >= a.z) {
+        if (uTextured == 2) return vec4(0.5, 0.5, 0.5, 0.0);
+        uv = vWorldPosition.xz;
+    } else {
+        uv = vec2(a.x >= a.z ? vWorldPosition.z : vWorldPosition.x, vWorldPosition.y);
+    }
+    return texture(uSurfaceMap, uv / uTextureScale);
 }
 
 void main() {
     vec3 toCamera = uCameraPosition - vWorldPosition;
     float viewDistance = length(toCamera);
     vec3 colour;
+    float alpha = uColor.a;
     if (uUnlit != 0) {
-        colour = uColor.rgb + uEmission;
+        colour = uColor.rgb + pow(uEmission, vec3(1.0 / 2.2));
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
+        vec3 view = toCamera / max(viewDistance, 1e-4);
+        vec4 detail = surfaceDetail(n);
+        float pane = step(0.25, detail.a);
+        float smoothness = mix(uSmoothness, 0.85, pane);
+        vec3 albedo = toLinear(uColor.rgb * detail.rgb * 2.0);
         float facing = dot(n, uSunDirection);
-        float light = max(facing, 0.0) * sunVisibility(facing, viewDistance);
-        vec3 halfway = normalize(toCamera / max(viewDistance, 1e-4) + uSunDirection);
-        float shininess = mix(8.0, 160.0, uSmoothness);
-        float highlight = pow(max(dot(n, halfway), 0.0), shininess) * uSmoothness * light;
-        colour = uColor.rgb * (ambient(n) + uSunColor * light) + uSunColor * highlight + uEmission;
+        float shade = 1.0 - contactOcclusion(n);
+        float light = max(facing, 0.0) * sunVisibility(facing, viewDistance) * shade;
+        vec3 halfway = normalize(view + uSunDirection);
+        float shininess = mix(8.0, 400.0, smoothness * smoothness);
+        float highlight = pow(max(dot(n, halfway), 0.0), shininess) * smoothness * light * (shininess + 8.0) / 64.0;
+        // A clear coat: the sky mirrored more strongly at grazing angles, over the diffuse colour.
+        float gloss = smoothness * smoothness;
+        float fresnel = (0.04 + 0.96 * pow(1.0 - max(dot(n, view), 0.0), 5.0)) * gloss;
+        vec3 reflection = skyColour(reflect(-view, n)) * fresnel * shade;
+        vec3 diffuse = albedo * (ambient(n) * shade + uSunColor * light);
+        vec3 glow = vec3(1.0, 0.65, 0.27) * uWindowGlow * step(0.75, detail.a);
+        vec3 linear = diffuse * (1.0 - fresnel) + reflection + uSunColor * highlight + uEmission + glow;
+        colour = toDisplay(linear);
+        alpha = mix(alpha, 1.0, fresnel * (1.0 - alpha));
     }
     float fog = uFogRange.z * clamp((viewDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a);
+    fragColor = vec4(mix(colour, uFogColor, fog), alpha);
 }
 )";
 
