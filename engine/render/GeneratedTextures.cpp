@@ -78,7 +78,7 @@ Texel grass(float u, float v) {
     const float blades = lattice(static_cast<int>(u * kSize), static_cast<int>(v * kSize), kSize, 41);
     const float clumps = fractal(u, v, 8, 3, 42);
     const float patches = fractal(u, v, 2, 3, 43);
-    const float value = 0.5f + (blades - 0.5f) * 0.16f + (clumps - 0.5f) * 0.22f + (patches - 0.5f) * 0.2f;
+    const float value = 0.5f + (blades - 0.5f) * 0.12f + (clumps - 0.5f) * 0.14f + (patches - 0.5f) * 0.16f;
     // Dry patches lean yellow, lush ones blue-green.
     const float dry = (patches - 0.5f) * 0.12f;
     return {value + dry, value, value - dry};
@@ -89,6 +89,13 @@ Texel sand(float u, float v) {
     const float ripples = 0.5f + 0.5f * std::sin((v * 12 + fractal(u, v, 4, 2, 52) * 3) * 6.2831853f);
     const float drifts = fractal(u, v, 2, 3, 53);
     return grey(0.5f + (grain - 0.5f) * 0.1f + (ripples - 0.5f) * 0.06f + (drifts - 0.5f) * 0.18f);
+}
+
+// Soft drifts with the odd sparkling crystal: bright, low in contrast, no pattern that reads as water.
+Texel snow(float u, float v) {
+    const float crystals = lattice(static_cast<int>(u * kSize), static_cast<int>(v * kSize), kSize, 81);
+    const float drifts = fractal(u, v, 3, 4, 82);
+    return grey(0.5f + (drifts - 0.5f) * 0.1f + (crystals > 0.97f ? 0.06f : 0.0f) + (crystals - 0.5f) * 0.03f);
 }
 
 // Two storeys of two bays per tile: rendered wall with a floor band, recessed panes with frames.
@@ -124,12 +131,13 @@ struct Entry {
     bool wallsOnly;
 };
 
-const std::array<Entry, 7>& entries() {
-    static const std::array<Entry, 7> table{{{"asphalt", asphalt, false},
+const std::array<Entry, 8>& entries() {
+    static const std::array<Entry, 8> table{{{"asphalt", asphalt, false},
                                              {"concrete", concrete, false},
                                              {"kerb", kerb, false},
                                              {"grass", grass, false},
                                              {"sand", sand, false},
+                                             {"snow", snow, false},
                                              {"facade", facade, true},
                                              {"windows", windows, true}}};
     return table;
@@ -164,7 +172,7 @@ TextureImage paint(const Entry& entry) {
 
 bool isGeneratedTexture(std::string_view name) { return find(name) != nullptr; }
 
-const char* generatedTextureNames() { return "asphalt, concrete, kerb, grass, sand, facade, windows"; }
+const char* generatedTextureNames() { return "asphalt, concrete, kerb, grass, sand, snow, facade, windows"; }
 
 const TextureImage* generatedTexture(std::string_view name) {
     const Entry* entry = find(name);

@@ -1,6 +1,6 @@
 #pragma once
 // Surface textures painted by code when first asked for, so the game ships no picture files:
-// "asphalt", "concrete", "kerb", "grass", "sand", "facade" and "windows". Every texture tiles. The
+// "asphalt", "concrete", "kerb", "grass", "sand", "snow", "facade" and "windows". Every texture tiles. The
 // colour channels are a detail pattern around mid-grey that multiplies a material's colour (so
 // content keeps choosing the colour, snow twins included); alpha marks window panes (0 wall, 0.5 a
 // dark pane, 1 a pane that lights up at dusk and in the rain).

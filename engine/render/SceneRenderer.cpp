@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <epoxy/gl.h>
@@ -86,7 +87,9 @@ SceneRenderer::LitUniforms::LitUniforms(const ShaderProgram& p)
       skyZenith(p.uniform("uSkyZenith")),
       skyHorizon(p.uniform("uSkyHorizon")),
       skyGround(p.uniform("uSkyGround")),
-      contactShadowCount(p.uniform("uContactShadowCount")) {}
+      contactShadowCount(p.uniform("uContactShadowCount")),
+      contactShadowPlace(p.uniform("uContactShadowPlace")),
+      contactShadowShape(p.uniform("uContactShadowShape")) {}
 
 SceneRenderer::SceneRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
@@ -100,6 +103,19 @@ void SceneRenderer::beginFrame(Scene& scene, long frame, int targetWidth, int ta
     RenderWorld& world = renderWorld(scene);
     planner_.place(world);
     prepareLighting(world, scene, targetWidth, targetHeight);
+    placeContactShadows(world, scene);
+}
+
+// Without a shadow map, cars still sit on the road: soft patches under the nearest ones.
+void SceneRenderer::placeContactShadows(RenderWorld& world, Scene& scene) {
+    Camera* reference = Camera::main(scene);
+    if (!reference && !world.cameras.items().empty()) reference = world.cameras.items().front();
+    if (lighting_.shadows || !reference) {
+        contactShadows_.clear();
+        return;
+    }
+    const Matrix4 pose = reference->transform().renderLocalToWorld();
+    contactShadows_.gather(scene, planner_.objects(), {pose(0, 3), pose(1, 3), pose(2, 3)});
 }
 
 void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight) {
@@ -160,7 +176,7 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     uniform3(u.skyHorizon, linearRgb(sky.horizonColor));
     uniform3(u.skyGround, linearRgb(sky.groundColor));
     glUniform1f(u.windowGlow, windowGlow(lighting_.sunLinear, sky.cloudiness));
-    glUniform1i(u.contactShadowCount, 0);
+    setContactShadowUniforms();
     glUniform1i(u.surfaceMap, 1);
     uniform3(u.fogColour, rgb(settings.fogColor));
     uniform3(u.fogRange, fog);
@@ -172,6 +188,21 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     glUniform1i(u.shadowMap, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? shadowMap_.texture() : 0);
+}
+
+void SceneRenderer::setContactShadowUniforms() {
+    const auto& shadows = contactShadows_.shadows();
+    std::array<float, 4 * ContactShadows::kMost> place{}, shape{};
+    for (std::size_t i = 0; i < shadows.size(); ++i) {
+        const ContactShadow& c = shadows[i];
+        const float p[] = {c.centreX, c.centreZ, c.undersideY, c.reach}, q[] = {c.headingX, c.headingZ, c.halfLength, c.halfWidth};
+        std::copy(p, p + 4, place.begin() + static_cast<long>(i) * 4);
+        std::copy(q, q + 4, shape.begin() + static_cast<long>(i) * 4);
+    }
+    const LitUniforms& u = litUniforms_;
+    glUniform1i(u.contactShadowCount, static_cast<int>(shadows.size()));
+    glUniform4fv(u.contactShadowPlace, ContactShadows::kMost, place.data());
+    glUniform4fv(u.contactShadowShape, ContactShadows::kMost, shape.data());
 }
 
 void SceneRenderer::applyMaterial(const Material* material) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadows.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/Frustum.h"
@@ -46,12 +47,14 @@ private:
         int viewProjection, shadowMatrix, colour, emission, smoothness, unlit, cameraPosition, sunDirection, sunColour,
             ambientSky, ambientEquator, ambientGround, fogColour, fogRange, shadowMode, shadowTexel, shadowBias,
             shadowDistance, shadowMap, textured, textureScale, surfaceMap, windowGlow, skyZenith, skyHorizon, skyGround,
-            contactShadowCount;
+            contactShadowCount, contactShadowPlace, contactShadowShape;
         explicit LitUniforms(const ShaderProgram& p);
     };
 
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
     void renderShadowMap(const Frustum& sunView);
+    void placeContactShadows(RenderWorld& world, Scene& scene);
+    void setContactShadowUniforms();
     void setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye, Vector3 fogRange);
     void applyMaterial(const Material* material);
 
@@ -64,6 +67,7 @@ private:
     GpuMeshCache meshes_;
     ShadowMap shadowMap_;
     TextureCache textures_;
+    ContactShadows contactShadows_;
     DrawQueue queue_;
     FramePlanner planner_;
     Lighting lighting_;
