@@ -250,7 +250,7 @@ const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec3 aVelocity;
+layout(location = 3) in vec4 aVelocityFloor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraRight;
@@ -259,7 +259,9 @@ uniform float uStretch;
 out vec2 vCorner;
 out vec4 vColour;
 out float vDistance;
+out float vAboveFloor;
 void main() {
+    vec3 aVelocity = aVelocityFloor.xyz;
     vec3 centre = aCentreSize.xyz;
     float halfSize = aCentreSize.w * 0.5;
     vec3 across = uCameraRight * halfSize;
@@ -275,6 +277,8 @@ void main() {
     vCorner = aCorner;
     vColour = aColour;
     vDistance = length(uCameraPosition - world);
+    // How far above the ground, in parts of the particle's half size: the fade where smoke meets it.
+    vAboveFloor = (world.y - aVelocityFloor.w) / max(halfSize * 0.7, 0.05);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -286,9 +290,10 @@ uniform vec3 uFogRange;
 in vec2 vCorner;
 in vec4 vColour;
 in float vDistance;
+in float vAboveFloor;
 out vec4 fragColor;
 void main() {
-    float soft = 1.0 - smoothstep(0.35, 1.0, length(vCorner));
+    float soft = (1.0 - smoothstep(0.35, 1.0, length(vCorner))) * clamp(vAboveFloor, 0.0, 1.0);
     if (soft <= 0.0) discard;
     float fog = uFogRange.z * clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     vec3 colour = uAdditive != 0 ? vColour.rgb * (1.0 - fog) : mix(vColour.rgb, uFogColor, fog);
