@@ -100,10 +100,10 @@ float contactOcclusion(vec3 n) {
         if (below < -0.25 || below > place.w) continue;
         vec2 d = vWorldPosition.xz - place.xy;
         vec2 local = vec2(dot(d, shape.xy), dot(d, vec2(-shape.y, shape.x))) / shape.zw;
-        float inside = 1.0 - smoothstep(0.55, 1.15, length(local));
+        float inside = 1.0 - smoothstep(0.9, 1.5, length(local));
         occlusion = max(occlusion, inside * (1.0 - max(below, 0.0) / place.w));
     }
-    return occlusion * 0.75;
+    return occlusion * 0.8;
 }
 
 vec3 ambient(vec3 n) {
