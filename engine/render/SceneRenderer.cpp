@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include <epoxy/gl.h>
 
@@ -26,8 +25,9 @@ const Material& defaultMaterial() {
 
 Vector3 rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
-// Colours are authored as they look on screen; lighting adds them up in linear terms.
-float linear(float c) { return std::pow(std::max(c, 0.0f), 2.2f); }
+// Colours are authored as they look on screen; lighting adds them up in linear terms (the shaders'
+// gamma of 2).
+float linear(float c) { return std::max(c, 0.0f) * std::max(c, 0.0f); }
 Vector3 linearRgb(Color c, float scale = 1) { return {linear(c.r) * scale, linear(c.g) * scale, linear(c.b) * scale}; }
 
 // Windows light up as the daylight fails: a dim sun (dusk) or an overcast sky (rain).
@@ -210,7 +210,8 @@ void SceneRenderer::applyMaterial(const Material* material) {
     const LitUniforms& u = litUniforms_;
     glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
     uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
-    const TextureCache::Entry& texture = m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture);
+    const TextureCache::Entry texture =
+        m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture, GraphicsQuality::current().textureAnisotropy);
     glUniform1i(u.textured, texture.texture ? (texture.wallsOnly ? 2 : 1) : 0);
     glUniform1f(u.textureScale, m.textureScale);
     if (texture.texture) {

@@ -62,11 +62,13 @@ out vec4 fragColor;
 
 // Colours are authored as seen on screen; light adds up in linear terms (the light, sky and emission
 // uniforms arrive linear) and a filmic curve brings it back, so sunlit paint rolls off, not clips.
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+// A gamma of 2 (a square and a square root) stands in for the screen's 2.2: it costs a software
+// rasteriser far less than pow().
+vec3 toLinear(vec3 c) { return c * c; }
 vec3 toDisplay(vec3 c) {
     c *= 0.8;
     vec3 mapped = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(mapped, vec3(1.0 / 2.2));
+    return sqrt(mapped);
 }
 
 float sunVisibility(float facing, float viewDistance) {
@@ -134,7 +136,7 @@ void main() {
     vec3 colour;
     float alpha = uColor.a;
     if (uUnlit != 0) {
-        colour = uColor.rgb + pow(uEmission, vec3(1.0 / 2.2));
+        colour = uColor.rgb + sqrt(uEmission);
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -151,7 +153,9 @@ void main() {
         float highlight = pow(max(dot(n, halfway), 0.0), shininess) * smoothness * light * (shininess + 8.0) / 64.0;
         // A clear coat: the sky mirrored more strongly at grazing angles, over the diffuse colour.
         float gloss = smoothness * smoothness;
-        float fresnel = (0.04 + 0.96 * pow(1.0 - max(dot(n, view), 0.0), 5.0)) * gloss;
+        float grazing = 1.0 - max(dot(n, view), 0.0);
+        float grazing2 = grazing * grazing;
+        float fresnel = (0.04 + 0.96 * grazing2 * grazing2 * grazing) * gloss;
         vec3 reflection = skyColour(reflect(-view, n)) * fresnel * shade;
         vec3 diffuse = albedo * (ambient(n) * shade + uSunColor * light);
         vec3 glow = vec3(1.0, 0.65, 0.27) * uWindowGlow * step(0.75, detail.a);

@@ -8,35 +8,41 @@
 
 namespace engine {
 
-namespace {
-// More would cost llvmpipe more time than the roads gain.
-constexpr float kMaxAnisotropy = 8;
-}  // namespace
-
 TextureCache::~TextureCache() {
     for (auto& [name, entry] : textures_)
         if (entry.texture) glDeleteTextures(1, &entry.texture);
 }
 
-const TextureCache::Entry& TextureCache::get(const std::string& name) {
+const TextureCache::Entry& TextureCache::get(const std::string& name, float anisotropy) {
     auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
-    Entry entry;
-    if (const TextureImage* image = generatedTexture(name)) {
-        entry.texture = upload(*image);
-        entry.wallsOnly = image->wallsOnly;
+    if (it == textures_.end()) {
+        Entry entry;
+        if (const TextureImage* image = generatedTexture(name)) {
+            entry.texture = upload(*image);
+            entry.wallsOnly = image->wallsOnly;
+        }
+        it = textures_.emplace(name, entry).first;
     }
-    return textures_.emplace(name, entry).first->second;
+    filter(it->second, anisotropy);
+    return it->second;
+}
+
+// Quality levels change the anisotropy at run time; the texture follows when next used.
+void TextureCache::filter(Entry& entry, float anisotropy) const {
+    const float wanted = std::clamp(anisotropy, 1.0f, std::max(driverAnisotropy_, 1.0f));
+    if (!entry.texture || wanted == entry.anisotropy) return;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, wanted);
+    glActiveTexture(GL_TEXTURE0);
+    entry.anisotropy = wanted;
 }
 
 unsigned TextureCache::upload(const TextureImage& image) {
-    if (anisotropy_ == 0) {
-        anisotropy_ = 1;
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-            float most = 1;
-            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-            anisotropy_ = std::clamp(most, 1.0f, kMaxAnisotropy);
-        }
+    if (driverAnisotropy_ == 0) {
+        driverAnisotropy_ = 1;
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &driverAnisotropy_);
     }
     unsigned texture = 0;
     glGenTextures(1, &texture);
@@ -47,9 +53,8 @@ unsigned TextureCache::upload(const TextureImage& image) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     glActiveTexture(GL_TEXTURE0);
     return texture;
 }

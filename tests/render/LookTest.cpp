@@ -20,9 +20,9 @@ protected:
     static float brightness(Color c) { return (c.r + c.g + c.b) / 3; }
 };
 
-TEST_F(LookTest, GeneratedTextureIsMipmappedDownToOneTexelAndFilteredAcrossLevels) {
+TEST_F(LookTest, GeneratedTextureIsMipmappedDownToOneTexelAndFilteredAsTheQualityAsks) {
     TextureCache cache;
-    const TextureCache::Entry& asphalt = cache.get("asphalt");
+    const TextureCache::Entry& asphalt = cache.get("asphalt", 1);
     ASSERT_NE(asphalt.texture, 0u);
     glBindTexture(GL_TEXTURE_2D, asphalt.texture);
     const int size = generatedTexture("asphalt")->size;
@@ -32,8 +32,11 @@ TEST_F(LookTest, GeneratedTextureIsMipmappedDownToOneTexelAndFilteredAcrossLevel
     glGetTexLevelParameteriv(GL_TEXTURE_2D, levels - 1, GL_TEXTURE_WIDTH, &lastWidth);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
     EXPECT_EQ(lastWidth, 1);
-    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR);
-    EXPECT_GE(cache.anisotropy(), 1.0f);
+    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_NEAREST);
+    EXPECT_FLOAT_EQ(asphalt.anisotropy, 1);
+    // Ultra asks for four taps: granted as far as the driver goes.
+    EXPECT_FLOAT_EQ(cache.get("asphalt", 4).anisotropy, std::min(4.0f, std::max(cache.driverAnisotropy(), 1.0f)));
+    EXPECT_FLOAT_EQ(cache.get("asphalt", 1).anisotropy, 1);
     EXPECT_EQ(cache.get("no such texture").texture, 0u);
 }
 
