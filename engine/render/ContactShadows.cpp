@@ -42,9 +42,12 @@ std::vector<Body> nearestBodies(Scene& scene, Vector3 eye) {
 }
 
 // Grows each body's outline, in its own axes, by the meshes drawn under it.
-void outline(std::vector<Body>& bodies, const std::vector<FrameObject>& objects) {
+void outline(std::vector<Body>& bodies, const std::vector<FrameObject>& objects, Vector3 eye) {
+    const float reach = ContactShadows::kRange + 10;
     for (const FrameObject& o : objects) {
         if (!o.renderer || !o.castShadows) continue;
+        const Vector3 offset = o.bounds.center - eye;
+        if (dot(offset, offset) > reach * reach) continue;
         Body* body = owner(bodies, o.renderer->transform());
         if (!body) continue;
         const Bounds local = transformBounds(o.mesh->bounds(), body->toLocal * o.world);
@@ -59,7 +62,7 @@ void ContactShadows::gather(Scene& scene, const std::vector<FrameObject>& object
     shadows_.clear();
     std::vector<Body> bodies = nearestBodies(scene, eye);
     if (bodies.empty()) return;
-    outline(bodies, objects);
+    outline(bodies, objects, eye);
     for (const Body& body : bodies) {
         if (body.low.x > body.high.x) continue;
         const Matrix4 pose = body.toLocal.inverse();

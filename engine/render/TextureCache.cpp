@@ -1,12 +1,22 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <string>
 
 #include <epoxy/gl.h>
 
 #include "engine/render/GeneratedTextures.h"
 
 namespace engine {
+
+namespace {
+// Mesa's software rasterisers offer anisotropic filtering but take many times a frame's budget for it.
+bool softwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [name, entry] : textures_)
@@ -41,7 +51,7 @@ void TextureCache::filter(Entry& entry, float anisotropy) const {
 unsigned TextureCache::upload(const TextureImage& image) {
     if (driverAnisotropy_ == 0) {
         driverAnisotropy_ = 1;
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !softwareRasteriser())
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &driverAnisotropy_);
     }
     unsigned texture = 0;
