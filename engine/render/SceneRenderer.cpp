@@ -34,7 +34,7 @@ Vector3 linearRgb(Color c, float scale = 1) { return {linear(c.r) * scale, linea
 float windowGlow(Vector3 sunLinear, float cloudiness) {
     const float daylight = 0.2126f * sunLinear.x + 0.7152f * sunLinear.y + 0.0722f * sunLinear.z;
     const float dusk = std::clamp((0.75f - daylight) / 0.5f, 0.0f, 1.0f);
-    return std::clamp(std::max(dusk, (cloudiness - 0.5f) * 2.0f), 0.0f, 1.0f);
+    return std::clamp(std::max(dusk, (cloudiness - 0.5f) * 1.2f), 0.0f, 1.0f);
 }
 
 void uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
@@ -253,7 +253,8 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     if (camera.clear == CameraClear::Sky) {
         const Material* sky = settings.skyMaterial.operator->();
-        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour);
+        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
+        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
     }
 
     const Vector3 fog = fogRange(settings, camera.drawDistance());

@@ -204,6 +204,7 @@ uniform vec3 uCloudColor;
 uniform float uCloudiness;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+uniform vec4 uHaze;
 in vec2 vScreen;
 out vec4 fragColor;
 
@@ -246,6 +247,8 @@ void main() {
         vec3 cloud = uCloudColor * (0.72 + 0.28 * density) + uSunColor * pow(sun, 8.0) * 0.15;
         colour = mix(colour, cloud, cover * smoothstep(0.0, 0.12, height));
     }
+    // The scene's fog thickens towards the horizon, so far geometry melts into the sky behind it.
+    colour = mix(colour, uHaze.rgb, uHaze.a * (1.0 - smoothstep(0.0, 0.14, abs(height))));
     fragColor = vec4(colour, 1.0);
 }
 )";
