@@ -1,7 +1,6 @@
 #pragma once
 // Soft dark patches on the ground under the moving bodies nearest the camera (cars, traffic), for the
 // quality levels that draw no shadow map: each body's footprint is the outline of its drawn meshes.
-#include <array>
 #include <vector>
 
 #include "engine/math/Vector3.h"
