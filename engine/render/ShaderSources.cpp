@@ -308,4 +308,41 @@ void main() {
 }
 )";
 
+const char* const kScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Seven taps along one axis; the first pass keeps only what is near white.
+const char* const kBloomBlurFragment = R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform int uFirst;
+in vec2 vUv;
+out vec4 fragColor;
+vec3 tap(float offset) {
+    vec3 c = texture(uSource, vUv + uStep * offset).rgb;
+    if (uFirst != 0) c *= smoothstep(0.82, 1.0, max(c.r, max(c.g, c.b)));
+    return c;
+}
+void main() {
+    vec3 sum = tap(0.0) * 0.2;
+    sum += (tap(-1.5) + tap(1.5)) * 0.18;
+    sum += (tap(-3.5) + tap(3.5)) * 0.14;
+    sum += (tap(-5.5) + tap(5.5)) * 0.08;
+    fragColor = vec4(sum, 1.0);
+}
+)";
+
+const char* const kBloomAddFragment = R"(
+uniform sampler2D uSource;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uSource, vUv).rgb * 1.2, 0.0); }
+)";
+
 }  // namespace engine::shaders

@@ -124,4 +124,20 @@ TEST_F(LookTest, GroundBesideAMovingBodyDarkensWithoutAShadowMap) {
     EXPECT_NEAR(kinematic, bare, 0.03f);
 }
 
+// Ultra's glow spreads a bright lamp into the dark round it; the other levels leave the dark alone.
+TEST_F(LookTest, BrightLightsGlowIntoTheirSurroundingsOnlyAtUltra) {
+    addCamera({0, 0, -5});
+    sharedMaterial("Lamp White", Color::white());
+    addShape("Lamp White", {0, 0, 0}, MeshPrimitive::Box, {2, 2, 0.1f});
+    const int beside = kWidth / 2 + 20;  // four pixels beyond the lamp's edge
+    GraphicsQuality::setLevel(1);
+    const Picture plain = draw();
+    GraphicsQuality::setLevel(2);
+    const Picture glowing = draw();
+    GraphicsQuality::setLevel(0);
+    EXPECT_TRUE(isBlack(plain.at(beside, kHeight / 2)));
+    EXPECT_GT(brightness(glowing.at(beside, kHeight / 2)), 0.05f);
+    EXPECT_TRUE(near(centre(glowing), Color::white()));
+}
+
 }  // namespace engine::test
