@@ -1,6 +1,6 @@
 #pragma once
 // The three graphics quality levels, "Low", "Medium" and "Ultra" (index 0..2), for the whole run.
-// They change the sun's shadows, anti-aliasing and how far cameras draw. A level set without applying
+// They change the sun's shadows, anti-aliasing, how far cameras draw, texture filtering and bloom. A level set without applying
 // expensive changes keeps the current anti-aliasing until the next scene load.
 #include <string>
 #include <vector>
@@ -14,6 +14,8 @@ struct QualityLevel {
     bool softShadows;       // filtered shadow edges
     int antiAliasing;       // multisample count, 0 for none
     float drawDistance;     // fraction of each camera's far clip that is drawn
+    float textureAnisotropy;  // most anisotropic texture taps (1: plain mipmaps; costly in software)
+    bool bloom;             // a glow round lights and the sun
 };
 
 class GraphicsQuality {

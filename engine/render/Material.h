@@ -31,6 +31,10 @@ public:
     bool emission = false;                     // the "_EMISSION" keyword
     float smoothness = 0.2f;                   // 0 matte .. 1 glossy highlight
     bool doubleSided = false;
+    // A generated texture (GeneratedTextures.h) that multiplies the colour, projected in world space
+    // from the axis the surface faces, repeating every textureScale metres; empty for none.
+    std::string texture;
+    float textureScale = 4;
     // Sky only.
     Color horizonColor{0.78f, 0.86f, 0.95f, 1};
     Color groundColor{0.42f, 0.42f, 0.40f, 1};

@@ -7,6 +7,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/render/GeneratedTextures.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ LANEWAY_STRUCT(Material) {
     t.field("emission", &Material::emission);
     t.field("smoothness", &Material::smoothness);
     t.field("doubleSided", &Material::doubleSided);
+    t.field("texture", &Material::texture);
+    t.field("textureScale", &Material::textureScale);
     t.field("horizonColor", &Material::horizonColor);
     t.field("groundColor", &Material::groundColor);
     t.field("cloudColor", &Material::cloudColor);
@@ -74,6 +77,10 @@ std::shared_ptr<Material> readMaterial(Json document, const std::string& source)
     auto material = std::make_shared<Material>(document["material"].get<std::string>());
     document.erase("material");
     readStruct(registeredStruct(typeid(Material)), material.get(), document, context);
+    if (!material->texture.empty() && !isGeneratedTexture(material->texture))
+        context.fail("texture \"" + material->texture + "\" is none of " + generatedTextureNames());
+    if (!(material->textureScale > 0.01f && material->textureScale < 1000.0f))
+        context.fail("textureScale must be between 0.01 and 1000 metres");
     return material;
 }
 

@@ -38,7 +38,15 @@ ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void ParticlePass::gather(const std::vector<ParticleSystem*>& systems) {
+namespace {
+float distanceSquared(Vector3 a, Vector3 b) {
+    const Vector3 d = a - b;
+    return dot(d, d);
+}
+}  // namespace
+
+// Blended particles are drawn back to front: systems by their nearest particle, particles by distance.
+void ParticlePass::gather(const std::vector<ParticleSystem*>& systems, Vector3 eye) {
     instances_.clear();
     ranges_.clear();
     for (const ParticleSystem* system : systems) {
@@ -51,14 +59,37 @@ void ParticlePass::gather(const std::vector<ParticleSystem*>& systems) {
             const Vector3 v = local.multiplyVector(p.velocity);
             const Color c = lerp(system->startColor, system->endColor, t);
             const float size = p.size * system->sizeOverLifetime.evaluate(t);
-            instances_.push_back({{at.x, at.y, at.z, size}, {c.r, c.g, c.b, c.a}, {v.x, v.y, v.z}});
+            instances_.push_back({{at.x, at.y, at.z, size}, {c.r, c.g, c.b, c.a}, {v.x, v.y, v.z, p.floor}});
         }
-        ranges_.push_back({system, first, instances_.size() - first});
+        const std::size_t count = instances_.size() - first;
+        if (system->blend == ParticleBlend::Alpha) sortFarToNear(first, count, eye);
+        ranges_.push_back({system, first, count});
     }
+    std::stable_sort(ranges_.begin(), ranges_.end(), [this, eye](const Range& a, const Range& b) {
+        return distanceSquared(nearest(a), eye) > distanceSquared(nearest(b), eye);
+    });
+}
+
+void ParticlePass::sortFarToNear(std::size_t first, std::size_t count, Vector3 eye) {
+    order_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float* c = instances_[first + i].centreSize;
+        order_.push_back({distanceSquared({c[0], c[1], c[2]}, eye), first + i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    sorted_.clear();
+    for (const auto& entry : order_) sorted_.push_back(instances_[entry.second]);
+    std::copy(sorted_.begin(), sorted_.end(), instances_.begin() + static_cast<long>(first));
+}
+
+// After sorting, the last particle of a blended range is its nearest.
+Vector3 ParticlePass::nearest(const Range& range) const {
+    const float* c = instances_[range.first + range.count - 1].centreSize;
+    return {c[0], c[1], c[2]};
 }
 
 void ParticlePass::draw(const std::vector<ParticleSystem*>& systems, const ParticleView& view) {
-    gather(systems);
+    gather(systems, view.eye);
     if (instances_.empty()) return;
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, view.viewProjection.m);
@@ -79,8 +110,8 @@ void ParticlePass::draw(const std::vector<ParticleSystem*>& systems, const Parti
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(base));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
-        glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, velocity)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offsetof(Instance, velocityFloor)));
         const bool additive = range.system->blend == ParticleBlend::Additive;
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glUniform1i(additive_, additive ? 1 : 0);

@@ -29,19 +29,23 @@ private:
     struct Instance {
         float centreSize[4];
         float colour[4];
-        float velocity[3];
+        float velocityFloor[4];  // velocity, and the height where the particle fades out
     };
     struct Range {
         const ParticleSystem* system;
         std::size_t first, count;
     };
-    void gather(const std::vector<ParticleSystem*>& systems);
+    void gather(const std::vector<ParticleSystem*>& systems, Vector3 eye);
+    void sortFarToNear(std::size_t first, std::size_t count, Vector3 eye);
+    Vector3 nearest(const Range& range) const;
 
     ShaderProgram program_;
     unsigned vertexArray_ = 0, cornerBuffer_ = 0, instanceBuffer_ = 0;
     int viewProjection_, eye_, right_, up_, stretch_, additive_, fogColour_, fogRange_;
     std::vector<Instance> instances_;
     std::vector<Range> ranges_;
+    std::vector<std::pair<float, std::size_t>> order_;
+    std::vector<Instance> sorted_;
 };
 
 }  // namespace engine

@@ -101,6 +101,8 @@ void ParticleSystem::spawn(Vector3 origin, Vector3 forward, Vector3 right, Vecto
     p.position = origin + offset;
     p.velocity = direction * randomIn(startSpeed);
     p.lifetime = std::max(randomIn(lifetime), 0.01f);
+    const bool rises = gravity <= 0 && p.velocity.y >= -0.01f;
+    if (worldSpace && rises && render == ParticleRender::Billboard && blend == ParticleBlend::Alpha) p.floor = origin.y;
     p.size = randomIn(startSize);
     particles_.push_back(p);
 }

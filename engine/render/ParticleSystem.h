@@ -33,6 +33,8 @@ struct Particle {
     float age = 0;
     float lifetime = 1;
     float size = 1;
+    // Smoke and dust fade out where they meet the ground they rose from; falling ones never do.
+    float floor = -1e30f;
 };
 
 class ParticleSystem : public Component, public RenderListEntry {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/BloomPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/OverlayPasses.h"
@@ -33,6 +34,7 @@ RenderService::~RenderService() {
     for (OverlayPass* pass : overlayPasses()) pass->contextClosing();
     for (OverlayPass* pass : overlays_) pass->contextClosing();
     renderer_.reset();
+    bloom_.reset();
     multisampled_.release();
 }
 
@@ -63,6 +65,19 @@ bool RenderService::ensureRenderer() {
     return renderer_ != nullptr;
 }
 
+// A context that cannot run the glow goes without it; reported once.
+bool RenderService::ensureBloom() {
+    if (bloom_) return true;
+    if (bloomFailed_) return false;
+    try {
+        bloom_ = std::make_unique<BloomPass>();
+    } catch (const std::exception& e) {
+        log::error(std::string("no bloom: ") + e.what());
+        bloomFailed_ = true;
+    }
+    return bloom_ != nullptr;
+}
+
 void RenderService::render(Scene& scene) {
     renderOnce(scene);
     display_.present();
@@ -84,6 +99,7 @@ void RenderService::renderOnce(Scene& scene) {
     drawCameras(scene, width, height);
     renderer_->endFrame();
     if (samples > 0) multisampled_.blitTo(display_.frame().framebuffer(), width, height);
+    if (GraphicsQuality::current().bloom && ensureBloom()) bloom_->apply(display_.frame().framebuffer(), width, height);
     drawOverlays(scene);
 }
 

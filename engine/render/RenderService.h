@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class BloomPass;
+
 class Camera;
 class SceneRenderer;
 
@@ -41,11 +43,14 @@ public:
 
 private:
     bool ensureRenderer();
+    bool ensureBloom();
     void drawCameras(Scene& scene, int width, int height);
     void drawOverlays(Scene& scene);
 
     Display& display_;
     std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<BloomPass> bloom_;
+    bool bloomFailed_ = false;
     bool rendererFailed_ = false;
     FrameTarget multisampled_;
     std::vector<OverlayPass*> overlays_;

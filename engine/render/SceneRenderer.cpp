@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include <epoxy/gl.h>
 
@@ -23,6 +24,18 @@ const Material& defaultMaterial() {
 }
 
 Vector3 rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+// Colours are authored as they look on screen; lighting adds them up in linear terms (the shaders'
+// gamma of 2).
+float linear(float c) { return std::max(c, 0.0f) * std::max(c, 0.0f); }
+Vector3 linearRgb(Color c, float scale = 1) { return {linear(c.r) * scale, linear(c.g) * scale, linear(c.b) * scale}; }
+
+// Windows light up as the daylight fails: a dim sun (dusk) or an overcast sky (rain).
+float windowGlow(Vector3 sunLinear, float cloudiness) {
+    const float daylight = 0.2126f * sunLinear.x + 0.7152f * sunLinear.y + 0.0722f * sunLinear.z;
+    const float dusk = std::clamp((0.75f - daylight) / 0.5f, 0.0f, 1.0f);
+    return std::clamp(std::max(dusk, (cloudiness - 0.5f) * 1.2f), 0.0f, 1.0f);
+}
 
 void uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -66,7 +79,17 @@ SceneRenderer::LitUniforms::LitUniforms(const ShaderProgram& p)
       shadowTexel(p.uniform("uShadowTexel")),
       shadowBias(p.uniform("uShadowBias")),
       shadowDistance(p.uniform("uShadowDistance")),
-      shadowMap(p.uniform("uShadowMap")) {}
+      shadowMap(p.uniform("uShadowMap")),
+      textured(p.uniform("uTextured")),
+      textureScale(p.uniform("uTextureScale")),
+      surfaceMap(p.uniform("uSurfaceMap")),
+      windowGlow(p.uniform("uWindowGlow")),
+      skyZenith(p.uniform("uSkyZenith")),
+      skyHorizon(p.uniform("uSkyHorizon")),
+      skyGround(p.uniform("uSkyGround")),
+      contactShadowCount(p.uniform("uContactShadowCount")),
+      contactShadowPlace(p.uniform("uContactShadowPlace")),
+      contactShadowShape(p.uniform("uContactShadowShape")) {}
 
 SceneRenderer::SceneRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
@@ -80,6 +103,19 @@ void SceneRenderer::beginFrame(Scene& scene, long frame, int targetWidth, int ta
     RenderWorld& world = renderWorld(scene);
     planner_.place(world);
     prepareLighting(world, scene, targetWidth, targetHeight);
+    placeContactShadows(world, scene);
+}
+
+// Without a shadow map, cars still sit on the road: soft patches under the nearest ones.
+void SceneRenderer::placeContactShadows(RenderWorld& world, Scene& scene) {
+    Camera* reference = Camera::main(scene);
+    if (!reference && !world.cameras.items().empty()) reference = world.cameras.items().front();
+    if (lighting_.shadows || !reference) {
+        contactShadows_.clear();
+        return;
+    }
+    const Matrix4 pose = reference->transform().renderLocalToWorld();
+    contactShadows_.gather(scene, planner_.objects(), {pose(0, 3), pose(1, 3), pose(2, 3)});
 }
 
 void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight) {
@@ -89,6 +125,7 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
     if (!sun) return;
     lighting_.towardsSun = sun->towardsLight();
     lighting_.sunColour = rgb(sun->color, sun->intensity);
+    lighting_.sunLinear = linearRgb(sun->color, sun->intensity);
     const QualityLevel& quality = GraphicsQuality::current();
     Camera* reference = Camera::main(scene);
     if (!reference && !world.cameras.items().empty()) reference = world.cameras.items().front();
@@ -129,10 +166,18 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, lighting_.shadowView.textureMatrix.m);
     uniform3(u.cameraPosition, eye);
     uniform3(u.sunDirection, lighting_.towardsSun);
-    uniform3(u.sunColour, lighting_.sunColour);
-    uniform3(u.ambientSky, rgb(settings.ambientSkyColor));
-    uniform3(u.ambientEquator, rgb(settings.ambientEquatorColor));
-    uniform3(u.ambientGround, rgb(settings.ambientGroundColor));
+    uniform3(u.sunColour, lighting_.sunLinear);
+    uniform3(u.ambientSky, linearRgb(settings.ambientSkyColor));
+    uniform3(u.ambientEquator, linearRgb(settings.ambientEquatorColor));
+    uniform3(u.ambientGround, linearRgb(settings.ambientGroundColor));
+    const Material* skyMaterial = settings.skyMaterial.operator->();
+    const Material& sky = skyMaterial ? *skyMaterial : SkyPass::defaultSky();
+    uniform3(u.skyZenith, linearRgb(sky.color));
+    uniform3(u.skyHorizon, linearRgb(sky.horizonColor));
+    uniform3(u.skyGround, linearRgb(sky.groundColor));
+    glUniform1f(u.windowGlow, windowGlow(lighting_.sunLinear, sky.cloudiness));
+    setContactShadowUniforms();
+    glUniform1i(u.surfaceMap, 1);
     uniform3(u.fogColour, rgb(settings.fogColor));
     uniform3(u.fogRange, fog);
     const bool soft = GraphicsQuality::current().softShadows;
@@ -145,11 +190,35 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? shadowMap_.texture() : 0);
 }
 
+void SceneRenderer::setContactShadowUniforms() {
+    const auto& shadows = contactShadows_.shadows();
+    std::array<float, 4 * ContactShadows::kMost> place{}, shape{};
+    for (std::size_t i = 0; i < shadows.size(); ++i) {
+        const ContactShadow& c = shadows[i];
+        const float p[] = {c.centreX, c.centreZ, c.undersideY, c.reach}, q[] = {c.headingX, c.headingZ, c.halfLength, c.halfWidth};
+        std::copy(p, p + 4, place.begin() + static_cast<long>(i) * 4);
+        std::copy(q, q + 4, shape.begin() + static_cast<long>(i) * 4);
+    }
+    const LitUniforms& u = litUniforms_;
+    glUniform1i(u.contactShadowCount, static_cast<int>(shadows.size()));
+    glUniform4fv(u.contactShadowPlace, ContactShadows::kMost, place.data());
+    glUniform4fv(u.contactShadowShape, ContactShadows::kMost, shape.data());
+}
+
 void SceneRenderer::applyMaterial(const Material* material) {
     const Material& m = material ? *material : defaultMaterial();
     const LitUniforms& u = litUniforms_;
     glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
-    uniform3(u.emission, m.emission ? rgb(m.emissionColor) : Vector3::zero());
+    uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
+    const TextureCache::Entry texture =
+        m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture, GraphicsQuality::current().textureAnisotropy);
+    glUniform1i(u.textured, texture.texture ? (texture.wallsOnly ? 2 : 1) : 0);
+    glUniform1f(u.textureScale, m.textureScale);
+    if (texture.texture) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture.texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glUniform1f(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
     glUniform1i(u.unlit, m.shader == MaterialShader::Lit ? 0 : 1);
     if (m.doubleSided) glDisable(GL_CULL_FACE);
@@ -184,7 +253,8 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     if (camera.clear == CameraClear::Sky) {
         const Material* sky = settings.skyMaterial.operator->();
-        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour);
+        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
+        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
     }
 
     const Vector3 fog = fogRange(settings, camera.drawDistance());

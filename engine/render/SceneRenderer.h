@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadows.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/Frustum.h"
@@ -14,6 +15,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -34,7 +36,9 @@ public:
 private:
     struct Lighting {
         Vector3 towardsSun{0.3f, 0.8f, 0.5f};
-        Vector3 sunColour;
+        Vector3 sunColour;        // as authored, for the sky
+        Vector3 sunLinear;        // for lighting
+        float windowGlow = 0;     // how brightly lit windows shine: dusk, overcast and rain
         bool shadows = false;
         ShadowView shadowView;
         float shadowDistance = 0;
@@ -42,12 +46,15 @@ private:
     struct LitUniforms {
         int viewProjection, shadowMatrix, colour, emission, smoothness, unlit, cameraPosition, sunDirection, sunColour,
             ambientSky, ambientEquator, ambientGround, fogColour, fogRange, shadowMode, shadowTexel, shadowBias,
-            shadowDistance, shadowMap;
+            shadowDistance, shadowMap, textured, textureScale, surfaceMap, windowGlow, skyZenith, skyHorizon, skyGround,
+            contactShadowCount, contactShadowPlace, contactShadowShape;
         explicit LitUniforms(const ShaderProgram& p);
     };
 
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
     void renderShadowMap(const Frustum& sunView);
+    void placeContactShadows(RenderWorld& world, Scene& scene);
+    void setContactShadowUniforms();
     void setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye, Vector3 fogRange);
     void applyMaterial(const Material* material);
 
@@ -59,6 +66,8 @@ private:
     ParticlePass particles_;
     GpuMeshCache meshes_;
     ShadowMap shadowMap_;
+    TextureCache textures_;
+    ContactShadows contactShadows_;
     DrawQueue queue_;
     FramePlanner planner_;
     Lighting lighting_;

@@ -12,5 +12,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kScreenVertex;
+extern const char* const kBloomBlurFragment;
+extern const char* const kBloomAddFragment;
 
 }  // namespace engine::shaders

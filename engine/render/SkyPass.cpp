@@ -15,7 +15,8 @@ SkyPass::SkyPass()
       cloudColour_(program_.uniform("uCloudColor")),
       cloudiness_(program_.uniform("uCloudiness")),
       sunDirection_(program_.uniform("uSunDirection")),
-      sunColour_(program_.uniform("uSunColor")) {
+      sunColour_(program_.uniform("uSunColor")),
+      haze_(program_.uniform("uHaze")) {
     // Core profiles draw nothing without a vertex array, even when the shader reads no inputs.
     glGenVertexArrays(1, &emptyVertexArray_);
 }
@@ -32,7 +33,8 @@ const Material& SkyPass::defaultSky() {
     return sky;
 }
 
-void SkyPass::draw(const Material& sky, const Matrix4& viewProjection, Vector3 towardsSun, Vector3 sunColour) {
+void SkyPass::draw(const Material& sky, const Matrix4& viewProjection, Vector3 towardsSun, Vector3 sunColour,
+                   Color haze) {
     program_.use();
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, viewProjection.inverse().m);
     glUniform3f(zenith_, sky.color.r, sky.color.g, sky.color.b);
@@ -42,6 +44,7 @@ void SkyPass::draw(const Material& sky, const Matrix4& viewProjection, Vector3 t
     glUniform1f(cloudiness_, sky.cloudiness);
     glUniform3f(sunDirection_, towardsSun.x, towardsSun.y, towardsSun.z);
     glUniform3f(sunColour_, sunColour.x, sunColour.y, sunColour.z);
+    glUniform4f(haze_, haze.r, haze.g, haze.b, haze.a);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the background of a camera with the scene's sky material: a gradient from the ground colour
 // through the horizon to the zenith, a sun glow, and procedural clouds as cloudiness rises.
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderProgram.h"
@@ -15,14 +16,15 @@ public:
     SkyPass& operator=(const SkyPass&) = delete;
 
     // sky: a Sky material (any other shader kind is drawn with its colours all the same).
-    void draw(const Material& sky, const Matrix4& viewProjection, Vector3 towardsSun, Vector3 sunColour);
+    // haze: the fog colour and how strongly it veils the horizon (0 when the scene has no fog).
+    void draw(const Material& sky, const Matrix4& viewProjection, Vector3 towardsSun, Vector3 sunColour, Color haze);
     // The sky of scenes that name none.
     static const Material& defaultSky();
 
 private:
     ShaderProgram program_;
     unsigned emptyVertexArray_ = 0;
-    int inverseViewProjection_, zenith_, horizon_, ground_, cloudColour_, cloudiness_, sunDirection_, sunColour_;
+    int inverseViewProjection_, zenith_, horizon_, ground_, cloudColour_, cloudiness_, sunDirection_, sunColour_, haze_;
 };
 
 }  // namespace engine

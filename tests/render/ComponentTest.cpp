@@ -1,6 +1,10 @@
 // The render components keep working with no GL context at all (scene tests of game logic).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -179,6 +183,33 @@ TEST_F(MaterialFileTest, BrokenFileNamesTheFieldThatIsWrong) {
             }
         },
         std::exception);
+}
+
+TEST_F(MaterialFileTest, TextureNamesAGeneratedTextureAndARepeatWithinReason) {
+    struct Case {
+        const char* fields;
+        const char* complaint;  // empty: reads
+    };
+    const Case cases[] = {
+        {R"("texture": "asphalt", "textureScale": 6)", ""},
+        {R"("texture": "brick wallpaper.png")", "texture"},
+        {R"("texture": "grass", "textureScale": 0)", "textureScale"},
+        {R"("texture": "grass", "textureScale": -3)", "textureScale"},
+    };
+    const auto file = std::filesystem::temp_directory_path() / ("laneway-texture-" + std::to_string(::getpid()) + ".json");
+    for (const Case& c : cases) {
+        std::ofstream(file) << R"({"material": "Textured", )" << c.fields << "}";
+        try {
+            auto material = readMaterialFile(file);
+            EXPECT_STREQ(c.complaint, "") << c.fields;
+            EXPECT_EQ(material->texture, "asphalt");
+            EXPECT_FLOAT_EQ(material->textureScale, 6);
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.complaint), std::string::npos) << c.fields << ": " << e.what();
+            EXPECT_STRNE(c.complaint, "") << c.fields << ": " << e.what();
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace engine::test
