@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
+#include "engine/ui/UiSystem.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/race/GhostCar.h"
 #include "game/race/GhostLapRecorder.h"
@@ -291,12 +294,19 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// A 3-car, 1-lap race at the headless game's 1/60 s frames, with the sound mixed while advancing or not.
-Outcome shortRace(bool mixWhileAdvancing) {
+// A 3-car, 1-lap race at the headless game's 1/60 s frames, with the sound mixed while advancing or
+// not, and with or without the user interface system laying out and routing input.
+Outcome shortRace(bool mixWhileAdvancing, bool withUserInterface = false) {
     engine::LogCapture quiet;
     engine::Engine engine(77);
     static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
     catalog.install(engine);
+    std::optional<engine::InputSystem> input;
+    std::optional<engine::UiSystem> ui;
+    if (withUserInterface) {
+        input.emplace(engine);
+        ui.emplace(engine, *input);
+    }
     engine::installPreferences(nullptr);
     engine::preferences().setInt("TedadCar", 3);
     engine::preferences().setInt("TedadDor", 1);
@@ -324,8 +334,9 @@ Outcome shortRace(bool mixWhileAdvancing) {
     return outcome;
 }
 
-// Keeping the sound's time by arithmetic, and reading clips from the cache, change nothing in a race.
-TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffAndTheClipCacheColdOrWarm) {
+// Keeping the sound's time by arithmetic, reading clips from the cache, and racing without the user
+// interface (as the race command does) change nothing in a race.
+TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffTheClipCacheColdOrWarmAndTheInterfaceOrNot) {
     engine::CachedClips& clips = engine::CachedClips::instance();
     clips.useDirectory(laneway::testing::scratchDirectory());
     const Outcome coldWithoutMix = shortRace(false);
@@ -336,6 +347,7 @@ TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffAndTheClipCacheCo
     EXPECT_EQ(shortRace(true), coldWithoutMix) << "warm cache, sound mixed";
     clips.useDirectory(clips.directory());
     EXPECT_EQ(shortRace(false), coldWithoutMix) << "warm cache, time by arithmetic";
+    EXPECT_EQ(shortRace(false, true), coldWithoutMix) << "user interface present, as in the game";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
