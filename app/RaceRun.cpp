@@ -83,6 +83,7 @@ RaceResult runRace(const RaceSetup& setup) {
     chooseTrack(setup.track);
 
     engine::Engine engine(setup.seed);
+    engine.promiseNothingDraws();
     engine::AssetCatalog catalog(setup.assetDir);
     catalog.install(engine);
     engine::InputSystem input(engine);

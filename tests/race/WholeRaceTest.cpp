@@ -294,16 +294,24 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// A 3-car, 1-lap race at the headless game's 1/60 s frames, with the sound mixed while advancing or
-// not, and with or without the user interface system laying out and routing input.
-Outcome shortRace(bool mixWhileAdvancing, bool withUserInterface = false) {
+// How a race is run: the sound mixed while advancing, the user interface system laying out and
+// routing input, and the promise that nothing draws (no tyre smoke or skid marks are made).
+struct RacePath {
+    bool mixWhileAdvancing = false;
+    bool withUserInterface = false;
+    bool nothingDraws = false;
+};
+
+// A 3-car, 1-lap race at the headless game's 1/60 s frames.
+Outcome shortRace(RacePath path) {
     engine::LogCapture quiet;
     engine::Engine engine(77);
+    if (path.nothingDraws) engine.promiseNothingDraws();
     static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
     catalog.install(engine);
     std::optional<engine::InputSystem> input;
     std::optional<engine::UiSystem> ui;
-    if (withUserInterface) {
+    if (path.withUserInterface) {
         input.emplace(engine);
         ui.emplace(engine, *input);
     }
@@ -313,7 +321,7 @@ Outcome shortRace(bool mixWhileAdvancing, bool withUserInterface = false) {
     engine::preferences().setInt("SateGame", kDifficulty);
     Pax_Preferences::SetRaceNumber(0);
     EXPECT_TRUE(engine.loadSceneNow("Race1"));
-    engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(mixWhileAdvancing);
+    engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(path.mixWhileAdvancing);
     engine.runFrame(1.0f / 60);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     manager->LetComputerDrivePlayer();
@@ -335,19 +343,20 @@ Outcome shortRace(bool mixWhileAdvancing, bool withUserInterface = false) {
 }
 
 // Keeping the sound's time by arithmetic, reading clips from the cache, and racing without the user
-// interface (as the race command does) change nothing in a race.
-TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffTheClipCacheColdOrWarmAndTheInterfaceOrNot) {
+// interface and without smoke and skid marks (as the race command does) change nothing in a race.
+TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     engine::CachedClips& clips = engine::CachedClips::instance();
     clips.useDirectory(laneway::testing::scratchDirectory());
-    const Outcome coldWithoutMix = shortRace(false);
+    const Outcome coldWithoutMix = shortRace({});
     ASSERT_EQ(coldWithoutMix.places.size(), 3u);
     for (int place : coldWithoutMix.places) EXPECT_GT(place, 0) << "every car finishes";
     clips.finishPending();
     clips.useDirectory(clips.directory());  // forgets the loaded clips: the next race reads the cache
-    EXPECT_EQ(shortRace(true), coldWithoutMix) << "warm cache, sound mixed";
+    EXPECT_EQ(shortRace({.mixWhileAdvancing = true}), coldWithoutMix) << "warm cache, sound mixed";
     clips.useDirectory(clips.directory());
-    EXPECT_EQ(shortRace(false), coldWithoutMix) << "warm cache, time by arithmetic";
-    EXPECT_EQ(shortRace(false, true), coldWithoutMix) << "user interface present, as in the game";
+    EXPECT_EQ(shortRace({}), coldWithoutMix) << "warm cache, time by arithmetic";
+    EXPECT_EQ(shortRace({.withUserInterface = true}), coldWithoutMix) << "user interface present, as in the game";
+    EXPECT_EQ(shortRace({.nothingDraws = true}), coldWithoutMix) << "no smoke or skid marks made";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
