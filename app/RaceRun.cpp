@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/UiSystem.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/race/RacerInfo.h"
 #include "game/race/Vel_SceneManager.h"
@@ -84,10 +83,12 @@ RaceResult runRace(const RaceSetup& setup) {
     chooseTrack(setup.track);
 
     engine::Engine engine(setup.seed);
+    engine.promiseNothingDraws();
     engine::AssetCatalog catalog(setup.assetDir);
     catalog.install(engine);
     engine::InputSystem input(engine);
-    engine::UiSystem ui(engine, input);
+    // No user interface system: nothing draws or clicks, and the layout it keeps (redone every frame
+    // as the gauges move) changes nothing in a race.
     const auto started = std::chrono::steady_clock::now();
     if (!engine.loadSceneNow(setup.track)) return result;
     engine.runFrame(kFrame);

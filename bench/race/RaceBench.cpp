@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <optional>
 
 #include "engine/audio/CachedClips.h"
 #include "engine/content/AssetCatalog.h"
@@ -13,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/persistence/Pax_Preferences.h"
 #include "game/race/Vel_SceneManager.h"
 #include "game/race/RacerInfo.h"
 #include "game/race/Vel_WaypointCircuit.h"
@@ -84,24 +87,37 @@ void TrackFrameWithoutCars(benchmark::State& state) {
 }
 BENCHMARK(TrackFrameWithoutCars)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
-// A whole 5-car, 3-lap race at the headless game's 1/60 s frames, with the user interface system
-// present and the clip cache warmed first, every car (the player's too) driven by the computer;
-// reports how many simulated seconds run in one second of wall-clock time.
+// A whole 5-car, 3-lap race at the headless game's 1/60 s frames, with the clip cache warmed first,
+// every car (the player's too) driven by the computer: as the game runs it (second argument 0: the
+// user interface system present) or as the race command does (1: no user interface, nothing drawn).
+// Reports how many simulated seconds run in one second of wall-clock time and of the process's CPU
+// time (the steadier figure on a shared machine).
 void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
     constexpr float kFrame = 1.0f / 60;
     constexpr int kMostFrames = static_cast<int>(3 * 240 / kFrame);
     engine::LogCapture quiet;
     const std::string track = "Race" + std::to_string(state.range(0));
-    double simulated = 0, wall = 0;
+    const bool resultsOnly = state.range(1) != 0;
+    double simulated = 0, wall = 0, cpu = 0;
     auto race = [&](bool timed) {
         engine::Engine engine;
+        if (resultsOnly) engine.promiseNothingDraws();
         installContent(engine);
         engine::InputSystem input(engine);
-        engine::UiSystem ui(engine, input);
+        std::optional<engine::UiSystem> ui;
+        if (!resultsOnly) ui.emplace(engine, input);
+        // An in-memory store on that track, as the race command uses: stored progress changes nothing.
+        engine::installPreferences(nullptr);
         engine::preferences().setInt("TedadCar", 5);
+        engine::preferences().setInt("TedadDor", 3);
         engine::preferences().setInt("SateGame", 2);
+        Pax_Preferences::SetRaceNumber(static_cast<int>(state.range(0)) - 1);
         const auto start = std::chrono::steady_clock::now();
-        engine.loadSceneNow(track);
+        const std::clock_t cpuStart = std::clock();
+        if (!engine.loadSceneNow(track)) {
+            state.SkipWithError("the track does not load");
+            return;
+        }
         engine.runFrame(kFrame);
         auto* manager = engine.scene().findComponent<Vel_SceneManager>();
         manager->LetComputerDrivePlayer();
@@ -116,6 +132,7 @@ void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
         }
         if (!timed) return;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         simulated += frames * kFrame;
         state.counters["finished"] = finished();
     };
@@ -124,8 +141,13 @@ void WholeRaceFiveCarsThreeLaps(benchmark::State& state) {
     for (auto _ : state) race(true);
     state.counters["simulated_s"] = simulated / state.iterations();
     state.counters["sim_per_wall"] = simulated / wall;
+    state.counters["sim_per_cpu"] = simulated / cpu;
 }
-BENCHMARK(WholeRaceFiveCarsThreeLaps)->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WholeRaceFiveCarsThreeLaps)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->ArgNames({"track", "results_only"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -72,6 +72,11 @@ public:
     // threads never see each other.
     static Engine* current();
 
+    // Results-only runs (the race command) promise that nothing ever draws this engine's scenes, so
+    // what only shows (tyre smoke, skid marks) may skip its work.
+    void promiseNothingDraws() { nothingDraws_ = true; }
+    bool nothingDraws() const { return nothingDraws_; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -95,6 +100,7 @@ private:
     std::optional<std::string> pendingLoad_;
     std::vector<EngineService*> services_;
     bool quitRequested_ = false;
+    bool nothingDraws_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -383,6 +384,11 @@ void Scene::runEndOfFrame() {
     purgeDestroyed();
 }
 
+std::size_t Scene::nextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 void Scene::close() {
     if (closing_) return;
     closing_ = true;
@@ -392,6 +398,7 @@ void Scene::close() {
     routines_.clear();
     purgeDestroyed();
     serviceOrder_.clear();
+    bySlot_.clear();
     services_.clear();
 }
 

@@ -76,18 +76,20 @@ public:
     // A per-scene system by type, created on first use.
     template <class T>
     T& service() {
-        auto it = services_.find(typeid(T));
-        if (it != services_.end()) return static_cast<T&>(*it->second);
+        if (T* found = findService<T>()) return *found;
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
         services_.emplace(typeid(T), std::move(created));
         serviceOrder_.push_back(&ref);
+        const std::size_t slot = serviceSlot<T>();
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
+        bySlot_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* findService() const {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = serviceSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
 
     // Frame stages, called by the engine in frame order.
@@ -155,8 +157,17 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<ScheduledCall> scheduled_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    // Services are looked up many times a frame: by a number per type instead of hashing its name.
+    static std::size_t nextServiceSlot();
+    template <class T>
+    static std::size_t serviceSlot() {
+        static const std::size_t slot = nextServiceSlot();
+        return slot;
+    }
+
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
     std::vector<SceneService*> serviceOrder_;
+    std::vector<SceneService*> bySlot_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // colliders follow their transforms, the wheels push on their bodies, the world advances one step,
 // dynamic bodies write their pose back to their transforms, and then trigger and collision
 // callbacks go out. For drawing, dynamic bodies get a render pose between the last two steps.
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ public:
 
     // Builds and attaches what changed since the last step. Queries and body accessors call it.
     void refresh();
+    // Changes whenever a standalone collider comes or goes, so that kept mesh triangles are dropped.
+    std::uint64_t standaloneVersion() const { return standaloneVersion_; }
 
 private:
     friend class CharacterMotor;
@@ -115,6 +118,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;
+    std::uint64_t standaloneVersion_ = 0;
     bool dirty_ = false;
     bool closing_ = false;
     StepCost lastStepCost_;

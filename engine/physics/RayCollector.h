@@ -31,6 +31,8 @@ public:
     std::vector<RaycastHit>& all();
     // Casts this ray against one object (for many short rays among objects found once).
     void castAgainst(const btCollisionObject& object);
+    const btVector3& from() const { return from_; }
+    const btVector3& to() const { return to_; }
 
 private:
     bool accepts(const Collider& collider) const;

@@ -48,6 +48,8 @@ void Vel_AIDetection::matchSensorSwitch() {
     enabledSensors = wanted;
 }
 
+// Every frame, so that settings changed on the sensing reach its sensors; the handle is set only
+// when it differs, as making one costs a shared count.
 void Vel_AIDetection::handDownSettings() {
 #define HAND_DOWN(name)                              \
     if (Sensor* s = sensors.name.get()) {           \
@@ -56,7 +58,7 @@ void Vel_AIDetection::handDownSettings() {
         s->showDebugs = showDebug;                  \
         s->detectMask = detectMask;                 \
         s->sensorLength = sensorLength.name;        \
-        s->sensing = this;                          \
+        if (s->sensing.get() != this) s->sensing = this; \
     }
     LANEWAY_RACE_SENSORS(HAND_DOWN)
 #undef HAND_DOWN

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "game/vehicle/SpeedUnits.h"
 
@@ -15,7 +16,8 @@ constexpr float kReversePushNewtons = 5000;
 void Vel_CarController::Move(float steering, float accel, float footbrake, float handbrake) {
     pushInReverse(accel);
     const drive::Car car = driveCar();
-    drive::placeWheelVisuals(car, wheelVisuals());
+    // The visible wheels only show: a results-only run leaves them where they are.
+    if (!engine().nothingDraws()) drive::placeWheelVisuals(car, wheelVisuals());
     if (overrideSteering) steering = overrideSteeringPower;
     steering = engine::clamp(steering, -1.0f, 1.0f);
     AccelInput = engine::clamp01(accel);

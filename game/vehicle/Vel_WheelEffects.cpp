@@ -1,5 +1,6 @@
 #include "game/vehicle/Vel_WheelEffects.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,7 @@ void Vel_WheelEffects::onStart() {
 
 // Without a smoke system the wheel still leaves its trail.
 void Vel_WheelEffects::EmitTyreSmoke() {
+    if (engine().nothingDraws()) return;
     if (skidParticles) {
         if (m_WheelCollider) {
             const engine::Wheel& wheel = *m_WheelCollider;

@@ -1,6 +1,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/MeshCollider.h"
@@ -243,6 +245,56 @@ TEST_F(WheelTest, StaysOnARoadMeshAtThreeHundredKilometresPerHour) {
     }
     EXPECT_NEAR(body.transform().position().y, restingHeight(), 0.05f);
     EXPECT_GT(body.transform().position().z, 200);
+}
+
+// A bumpy square of triangles, 60 m across in 1 m cells, lifted by lift.
+void setBumps(MeshCollider& mesh, float lift) {
+    constexpr int kCells = 60;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int z = 0; z <= kCells; ++z)
+        for (int x = 0; x <= kCells; ++x)
+            vertices.push_back({x - 30.0f, lift + 0.1f * std::sin(x * 0.9f) * std::cos(z * 0.7f), z - 30.0f});
+    for (int z = 0; z < kCells; ++z)
+        for (int x = 0; x < kCells; ++x) {
+            const int a = z * (kCells + 1) + x, b = a + 1, c = a + kCells + 1, d = c + 1;
+            triangles.insert(triangles.end(), {a, c, b, b, c, d});
+        }
+    mesh.setMesh(std::move(vertices), std::move(triangles));
+}
+
+// The wheels find the surface of a mesh under them step after step while the car drives across
+// it, and still after the mesh is moved or given new triangles.
+TEST_F(WheelTest, WheelsFollowAMeshThatMovesAndChanges) {
+    SceneObject& bumps = scene.createObject("Bumps");
+    bumps.transform().setRotation(Quaternion::euler(0, 30, 0));
+    auto& mesh = bumps.addComponent<MeshCollider>();
+    setBumps(mesh, 0);
+    Rigidbody& body = car({0, restingHeight() + 0.2f, -20});
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { bumps.transform().setPosition({0, 0.3f, 0}); },
+        [&] { setBumps(mesh, 0.5f); },
+    };
+    int contacts = 0;
+    for (const auto& change : changes) {
+        change();
+        for (int i = 0; i < 50; ++i) {
+            body.setVelocity({0, body.velocity().y, 8});
+            steps(1);
+            if (i < 10) continue;  // settling on the changed surface
+            for (Wheel* wheel : wheels) {
+                if (!wheel->isGrounded()) continue;
+                ++contacts;
+                const WheelHit& hit = wheel->groundHit();
+                const auto surface = world().raycast(hit.point + hit.normal * 0.1f, -hit.normal, 1);
+                ASSERT_TRUE(surface);
+                EXPECT_EQ(&surface->object(), &bumps);
+                EXPECT_NEAR(surface->distance, 0.1f, 1e-3f) << "step " << i;
+            }
+        }
+    }
+    EXPECT_GT(contacts, 3 * 40 * 4 / 2) << "the car keeps its wheels on the ground";
 }
 
 TEST_F(WheelTest, LandsOnAThinFloorFromThreeHundredKilometresPerHour) {

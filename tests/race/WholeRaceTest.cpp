@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
+#include "engine/ui/UiSystem.h"
 #include "game/persistence/Pax_Preferences.h"
 #include "game/race/GhostCar.h"
 #include "game/race/GhostLapRecorder.h"
@@ -291,19 +294,34 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// A 3-car, 1-lap race at the headless game's 1/60 s frames, with the sound mixed while advancing or not.
-Outcome shortRace(bool mixWhileAdvancing) {
+// How a race is run: the sound mixed while advancing, the user interface system laying out and
+// routing input, and the promise that nothing draws (no tyre smoke or skid marks are made).
+struct RacePath {
+    bool mixWhileAdvancing = false;
+    bool withUserInterface = false;
+    bool nothingDraws = false;
+};
+
+// A 3-car, 1-lap race at the headless game's 1/60 s frames.
+Outcome shortRace(RacePath path) {
     engine::LogCapture quiet;
     engine::Engine engine(77);
+    if (path.nothingDraws) engine.promiseNothingDraws();
     static engine::AssetCatalog catalog(LANEWAY_ASSET_DIR);
     catalog.install(engine);
+    std::optional<engine::InputSystem> input;
+    std::optional<engine::UiSystem> ui;
+    if (path.withUserInterface) {
+        input.emplace(engine);
+        ui.emplace(engine, *input);
+    }
     engine::installPreferences(nullptr);
     engine::preferences().setInt("TedadCar", 3);
     engine::preferences().setInt("TedadDor", 1);
     engine::preferences().setInt("SateGame", kDifficulty);
     Pax_Preferences::SetRaceNumber(0);
     EXPECT_TRUE(engine.loadSceneNow("Race1"));
-    engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(mixWhileAdvancing);
+    engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(path.mixWhileAdvancing);
     engine.runFrame(1.0f / 60);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     manager->LetComputerDrivePlayer();
@@ -324,18 +342,21 @@ Outcome shortRace(bool mixWhileAdvancing) {
     return outcome;
 }
 
-// Keeping the sound's time by arithmetic, and reading clips from the cache, change nothing in a race.
-TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWithTheMixOnOrOffAndTheClipCacheColdOrWarm) {
+// Keeping the sound's time by arithmetic, reading clips from the cache, and racing without the user
+// interface and without smoke and skid marks (as the race command does) change nothing in a race.
+TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     engine::CachedClips& clips = engine::CachedClips::instance();
     clips.useDirectory(laneway::testing::scratchDirectory());
-    const Outcome coldWithoutMix = shortRace(false);
+    const Outcome coldWithoutMix = shortRace({});
     ASSERT_EQ(coldWithoutMix.places.size(), 3u);
     for (int place : coldWithoutMix.places) EXPECT_GT(place, 0) << "every car finishes";
     clips.finishPending();
     clips.useDirectory(clips.directory());  // forgets the loaded clips: the next race reads the cache
-    EXPECT_EQ(shortRace(true), coldWithoutMix) << "warm cache, sound mixed";
+    EXPECT_EQ(shortRace({.mixWhileAdvancing = true}), coldWithoutMix) << "warm cache, sound mixed";
     clips.useDirectory(clips.directory());
-    EXPECT_EQ(shortRace(false), coldWithoutMix) << "warm cache, time by arithmetic";
+    EXPECT_EQ(shortRace({}), coldWithoutMix) << "warm cache, time by arithmetic";
+    EXPECT_EQ(shortRace({.withUserInterface = true}), coldWithoutMix) << "user interface present, as in the game";
+    EXPECT_EQ(shortRace({.nothingDraws = true}), coldWithoutMix) << "no smoke or skid marks made";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
