@@ -207,7 +207,7 @@ const OpenedPanel kPanels[] = {
     {"StartGame", "Buy Harbour Dialog", {"Play Button", "Free Drive Card", "Free Drive Next", "Harbour Buy"}, true},
     {"Race1", "Pause Panel", {"Pause Button"}, true},
     {"FreeDrive1", "Pause Window", {"Free Drive Pause Button"}, true},
-    {"Race1", "Finish Dialog", {}, false},
+    {"Race1", "Finish Dialog", {}, true},
 };
 
 void PrintTo(const OpenedPanel& opened, std::ostream* out) { *out << opened.scene << " " << opened.panel; }
