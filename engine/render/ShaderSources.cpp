@@ -185,16 +185,6 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-const char* const kSkyVertex = R"(
-out vec2 vScreen;
-void main() {
-    // One triangle that covers the screen, from the vertex number alone.
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vScreen = p;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
 const char* const kSkyFragment = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uZenith;
@@ -205,7 +195,7 @@ uniform float uCloudiness;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec4 uHaze;
-in vec2 vScreen;
+in vec2 vUv;
 out vec4 fragColor;
 
 float hash(vec2 p) {
@@ -233,8 +223,9 @@ float clouds(vec2 p) {
 }
 
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+    vec2 screen = vUv * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(screen, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(screen, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float height = direction.y;
     vec3 colour = height >= 0.0 ? mix(uHorizon, uZenith, sqrt(height)) : mix(uHorizon, uGround, sqrt(min(-height * 2.5, 1.0)));
@@ -311,6 +302,7 @@ void main() {
 const char* const kScreenVertex = R"(
 out vec2 vUv;
 void main() {
+    // One triangle that covers the screen, from the vertex number alone.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vUv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);

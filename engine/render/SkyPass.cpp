@@ -7,7 +7,7 @@
 namespace engine {
 
 SkyPass::SkyPass()
-    : program_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+    : program_("sky", shaders::kScreenVertex, shaders::kSkyFragment),
       inverseViewProjection_(program_.uniform("uInverseViewProjection")),
       zenith_(program_.uniform("uZenith")),
       horizon_(program_.uniform("uHorizon")),

@@ -75,30 +75,24 @@ def run(d):
         d.polygon(s(x, 20, x + 50, 64, x, 108, x + 8, 64), fill="white")
 
 
-def mirrored(draw):
+# Another icon turned over: drawn on a canvas of its own, then flipped (Image.FLIP_LEFT_RIGHT or
+# Image.FLIP_TOP_BOTTOM).
+def turned(draw, how):
     def drawn(d):
         picture, own = canvas()
         draw(own)
-        return picture.transpose(Image.FLIP_LEFT_RIGHT)
-    return drawn
-
-
-def flipped(draw):
-    def drawn(d):
-        picture, own = canvas()
-        draw(own)
-        return picture.transpose(Image.FLIP_TOP_BOTTOM)
+        return picture.transpose(how)
     return drawn
 
 
 ICONS = {
     "Arrow Right": arrow_right,
-    "Arrow Left": mirrored(arrow_right),
+    "Arrow Left": turned(arrow_right, Image.FLIP_LEFT_RIGHT),
     "Gas Pedal": lambda d: pedal(d, 5),
     "Brake Pedal": lambda d: pedal(d, 3),
     "Nitro": nitro,
     "Shift Up": chevron_up,
-    "Shift Down": flipped(chevron_up),
+    "Shift Down": turned(chevron_up, Image.FLIP_TOP_BOTTOM),
     "Camera": camera,
     "Look Back": look_back,
     "Pause": pause,
