@@ -86,6 +86,8 @@ void DialGauge::drawTicks(UiDrawList& out, Vector2 centre, float radius, float a
     }
 }
 
+bool DialGauge::inRedZone(float share) const { return redFrom < 1 && share >= redFrom - kSlack; }
+
 // Short strokes along the rim from redFrom to the end of the scale.
 void DialGauge::drawRedArc(UiDrawList& out, Vector2 centre, float radius, float alpha) const {
     if (redFrom >= 1) return;
@@ -124,12 +126,12 @@ void DialGauge::drawLabels(UiDrawList& out, const Rect& rect, float alpha) const
     const float size = std::round(std::min(rect.width, rect.height) * 0.5f * kLabelSize);
     const TextStyle style{size, TextAlignment::MiddleCenter, 1, false};
     for (const DialLabel& label : labels(rect))
-        addText(out, label.text, label.box, style, true, faded(label.share >= redFrom - kSlack ? redColor : labelColor, alpha));
+        addText(out, label.text, label.box, style, true, faded(inRedZone(label.share) ? redColor : labelColor, alpha));
 }
 
 // Passed ticks light up, red ones in the red zone; the rest stay dim (red zone ticks dimly red).
 Color DialGauge::tickShade(float share, float alpha) const {
-    const bool red = share >= redFrom - kSlack;
+    const bool red = inRedZone(share);
     const bool lit = share <= value_ + kSlack;
     Color shade = lit ? (red ? redColor : litColor) : (red ? redColor : tickColor);
     if (!lit) shade.a *= red ? 0.45f : 1.0f;

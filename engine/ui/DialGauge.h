@@ -2,8 +2,8 @@
 // A round dial: a face, a numbered scale and a needle that sweeps from startAngle (degrees clockwise
 // from straight up) through sweep degrees as the value goes from 0 to 1. The scale runs from 0 to
 // scaleTop with a numbered major tick every majorStep and minorTicks between two of them; the ticks
-// the needle has passed light up, and from redFrom of the scale on the ticks and numbers are red
-// under a red arc. Game code sets the value (a speed over scaleTop) and the scale; the digits of the
+// the needle has passed light up, and from redFrom of the scale on (when below 1) the ticks and
+// numbers are red under a red arc. Game code sets the value (a speed over scaleTop) and the scale; the digits of the
 // reading and the unit are texts laid over it.
 #include <string>
 #include <vector>
@@ -53,6 +53,7 @@ private:
     void drawTicks(UiDrawList& out, Vector2 centre, float radius, float alpha) const;
     void drawRedArc(UiDrawList& out, Vector2 centre, float radius, float alpha) const;
     void drawLabels(UiDrawList& out, const Rect& rect, float alpha) const;
+    bool inRedZone(float share) const;
     Color tickShade(float share, float alpha) const;
 
     float value_ = 0;
