@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/TextLayout.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/TextDrawing.h"
 
 namespace engine {
 
@@ -25,19 +23,8 @@ LANEWAY_COMPONENT(Text) {
 }
 
 void Text::draw(UiDrawList& out, const UiDrawContext& c) const {
-    GlyphAtlas* atlas = Fonts::atlas(bold);
-    const int pixelSize = static_cast<int>(std::lround(fontSize * c.scale));
-    if (!atlas || text.empty() || pixelSize <= 0) return;
-    const TextStyle style{static_cast<float>(pixelSize), alignment, lineSpacing, wrap};
-    const TextLayoutResult layout = layoutText(atlas->font(), text, c.rect, style);
-    const Color tinted = drawColor(c.alpha);
-    for (const PlacedGlyph& placed : layout.glyphs) {
-        const AtlasGlyph& g = atlas->glyph(placed.codepoint, pixelSize);
-        if (g.width <= 0) continue;
-        // Whole pixels keep small glyphs sharp.
-        const Rect quad{std::round(placed.x + g.offsetX), std::round(placed.baseline + g.offsetY), g.width, g.height};
-        out.addRect(quad, g.uv, tinted, atlas);
-    }
+    const TextStyle style{std::round(fontSize * c.scale), alignment, lineSpacing, wrap};
+    addText(out, text, c.rect, style, bold, drawColor(c.alpha));
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct PlayableVehicles {
     std::vector<std::string> vehicleNames;                           // per car
     std::vector<int> price;                                          // per car
     std::vector<engine::Resource<engine::Material>> carMaterial;     // per car, body paint
-    std::vector<engine::Resource<engine::Material>> brakeMaterial;   // per car, also lit by the brake lights
+    std::vector<engine::Resource<engine::Material>> brakeMaterial;   // per car: its brake calipers (the brake lights have their own)
     std::vector<engine::Resource<engine::Material>> glassMaterial;   // per car
     std::vector<engine::Resource<engine::Material>> rimMaterial;     // per car
     std::vector<engine::Color> defaultBodyColors;                    // per car

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "engine/core/FieldCodec.h"
@@ -15,15 +16,33 @@ LANEWAY_COMPONENT(DrivingGauges) {
     t.field("speedDial", &G::speedDial);
     t.field("revSlider", &G::revSlider);
     t.field("revBar", &G::revBar);
-    t.field("scaleTop", &G::scaleTop);
     t.field("gauges", &G::gauges);
     t.field("shownWith", &G::shownWith);
     t.field("hiddenWith", &G::hiddenWith);
 }
 
 namespace {
-// A step of 20 above the top speed with a tenth to spare.
-float scaleFor(float topSpeed) { return std::max(20.0f, std::ceil(topSpeed * 1.1f / 20.0f) * 20.0f); }
+struct ScaleStep {
+    float size;
+    int minorTicks;
+};
+constexpr ScaleStep kScaleSteps[] = {{20, 3}, {40, 3}, {50, 4}, {100, 4}, {200, 3}};
+constexpr int kMostSteps = 9;
+
+// The smallest step that reaches a tenth above the top speed in at most nine steps (the largest
+// step for anything faster).
+void fitScale(engine::DialGauge& dial, float topSpeed) {
+    const float wanted = topSpeed * 1.1f;
+    ScaleStep chosen = kScaleSteps[std::size(kScaleSteps) - 1];
+    for (const ScaleStep& step : kScaleSteps)
+        if (std::ceil(wanted / step.size) <= kMostSteps) {
+            chosen = step;
+            break;
+        }
+    dial.scaleTop = std::max(1.0f, std::ceil(wanted / chosen.size)) * chosen.size;
+    dial.majorStep = chosen.size;
+    dial.minorTicks = chosen.minorTicks;
+}
 
 // The speed a label shows; 0 for a label that is not a number.
 float speedShown(const std::string& label) {
@@ -37,7 +56,7 @@ float speedShown(const std::string& label) {
 void DrivingGauges::onUpdate() {
     followShownWith();
     followScale();
-    if (speedDial && speedText) speedDial->setValue(speedShown(speedText->text) / scaleTop);
+    if (speedDial && speedText && speedDial->scaleTop > 0) speedDial->setValue(speedShown(speedText->text) / speedDial->scaleTop);
     if (revBar && revSlider) revBar->setValue(revSlider->normalizedValue());
 }
 
@@ -45,7 +64,7 @@ void DrivingGauges::followScale() {
     if (!car_)
         if (engine::SceneObject* player = scene().findWithTag("Player"))
             car_ = engine::Ref<Vel_CarController>(player->getComponent<Vel_CarController>());
-    if (car_ && car_->MaxSpeed() > 0) scaleTop = scaleFor(car_->MaxSpeed());
+    if (car_ && speedDial && car_->MaxSpeed() > 0) fitScale(*speedDial, car_->MaxSpeed());
 }
 
 void DrivingGauges::followShownWith() {

@@ -218,6 +218,27 @@ TEST_F(MenuScreenshot, ASecondDisplayGetsTheUserInterfaceToo) {
     EXPECT_TRUE(near(second->readFrame().at(static_cast<int>(button.x) + 20, static_cast<int>(button.center().y)), kOrange));
 }
 
+// Each number of the dial's scale shows in its own box, and nothing of that colour lies between them.
+TEST_F(MenuScreenshot, TheSpeedometerNumbersAreOnScreenWhereTheirTicksAre) {
+    auto& dial = box("Dial", {20, 20, 220, 220}).addComponent<DialGauge>();
+    dial.scaleTop = 200;
+    dial.majorStep = 40;
+    dial.labelColor = Color{1, 0, 1, 1};
+    dial.setValue(0.5f);  // the needle straight up, between two numbers
+    const auto magenta = [](Color c) { return near(c, Color{1, 0, 1, 1}, 0.25f); };
+    const Picture shot = draw("dial-numbers");
+    const std::vector<DialLabel> labels = dial.labels({20, 20, 220, 220});
+    ASSERT_EQ(labels.size(), 6u);
+    int inside = 0;
+    for (const DialLabel& label : labels) {
+        const Rect around{label.box.x - 2, label.box.y - 2, label.box.width + 4, label.box.height + 4};
+        const int count = countIn(shot, around, magenta);
+        EXPECT_GT(count, 8) << label.text;
+        inside += count;
+    }
+    EXPECT_EQ(countIn(shot, {20, 20, 220, 220}, magenta), inside) << "no number outside its box";
+}
+
 // Pure colours keep their value through any gamma curve.
 TEST_F(MenuScreenshot, TheSpeedometerNeedleAndTheMinimapDotsMoveOnScreen) {
     auto& dial = box("Dial", {20, 20, 200, 200}).addComponent<DialGauge>();

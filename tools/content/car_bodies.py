@@ -120,13 +120,12 @@ def tyre_parts(r, w):
 
 
 def wheel_parts(r, w, spokes=5):
-    """A whole wheel: the tyre, a dark rim barrel, spokes and hub in the rim colour, the brake disc and the
-    caliper the brake colour paints. Sub-meshes: tyre, rim, disc, caliper, barrel."""
+    """The turning wheel: the tyre, a dark rim barrel, spokes and hub in the rim colour and the brake
+    disc. Sub-meshes: tyre, rim, disc, barrel."""
     axle = AXLE
     parts = tyre_parts(r, w) + [
-             {"primitive": "Cylinder", "size": [1.3 * r, w + 0.02, 1.3 * r], "rotation": axle, "segments": 20, "submesh": 4},
+             {"primitive": "Cylinder", "size": [1.3 * r, w + 0.02, 1.3 * r], "rotation": axle, "segments": 20, "submesh": 3},
              {"primitive": "Cylinder", "size": [0.98 * r, w + 0.022, 0.98 * r], "rotation": axle, "segments": 16, "submesh": 2},
-             {"primitive": "Box", "size": [w + 0.026, 0.2 * r, 0.34 * r], "position": [0, 0.46 * r, 0], "submesh": 3},
              {"primitive": "Cylinder", "size": [0.34 * r, w + 0.04, 0.34 * r], "rotation": axle, "segments": 10, "submesh": 1}]
     for k in range(spokes):
         angle = k * 360 / spokes
@@ -134,3 +133,18 @@ def wheel_parts(r, w, spokes=5):
         parts.append({"primitive": "Box", "size": [w + 0.032, 0.2 * r, 0.58 * r], "rotation": [angle, 0, 0],
                       "position": [0, round(-math.sin(a) * 0.36 * r, 4), round(math.cos(a) * 0.36 * r, 4)], "submesh": 1})
     return parts
+
+
+# Where the caliper grips the disc: this far behind the top of the wheel, at this share of the radius.
+CALIPER_ANGLE = 35
+CALIPER_REACH = 0.47
+
+
+def caliper_parts(r, w, submesh=0):
+    """The brake caliper over the disc's rim, behind the top of the wheel, in the wheel's frame at rest
+    (+z the car's front): a block lying along the disc's edge, seen between the spokes."""
+    a = math.radians(CALIPER_ANGLE)
+    return [{"primitive": "BevelledBox", "size": [w + 0.026, 0.24 * r, 0.5 * r], "bevel": round(0.06 * r, 4), "segments": 1,
+             "rotation": [-CALIPER_ANGLE, 0, 0],
+             "position": [0, round(math.cos(a) * CALIPER_REACH * r, 4), round(-math.sin(a) * CALIPER_REACH * r, 4)],
+             "submesh": submesh}]

@@ -92,21 +92,23 @@ def widget(name, pos, size, component):
 # bar and the nitro tank below. The car writes the speed and gear texts and the two sliders;
 # DrivingGauges turns them into the needle and the rev bar.
 def driving_hud():
-    dial = widget("Speed Dial", (0, 0), (196, 196), {"type": "DialGauge", "redFrom": 0.875, "needleColor": ORANGE,
-                  "faceColor": [0.03, 0.04, 0.06, 0.78]})
-    revs = widget("Rev Bar", (0, 204), (280, 14), {"type": "LevelBar", "segments": 20, "gap": 3, "warnFrom": 0.85, "color": ORANGE})
-    nitro = {"name": "Nitro Icon", "components": [rect((0.5, 0), (-152, 220), (18, 18), (0.5, 0)), img("#6EC3FF", "Icon Nitro", ray=False)]}
+    # The scale until the player's car is found; then DrivingGauges fits it to the car's top speed.
+    dial = widget("Speed Dial", (0, 0), (220, 220), {"type": "DialGauge", "redFrom": 0.875, "needleColor": ORANGE,
+                  "faceColor": [0.03, 0.04, 0.06, 0.78], "scaleTop": 240, "majorStep": 40, "minorTicks": 3})
+    revs = widget("Rev Bar", (0, 228), (280, 14), {"type": "LevelBar", "segments": 20, "gap": 3, "warnFrom": 0.85, "color": ORANGE})
+    nitro = {"name": "Nitro Icon", "components": [rect((0.5, 0), (-152, 244), (18, 18), (0.5, 0)), img("#6EC3FF", "Icon Nitro", ray=False)]}
     # At the bottom centre, between the steering under the left thumb and the pedals under the right.
-    gauge = {"name": "Gauge", "components": [rect((0.5, 1), (0, -8), (330, 244), (0.5, 1))], "children": [
+    # The reading sits in the gap at the bottom of the scale, the gear above the hub.
+    gauge = {"name": "Gauge", "components": [rect((0.5, 1), (0, -8), (330, 268), (0.5, 1))], "children": [
         dial,
-        text("Gear Text", (0, 42), (64, 40), "N", 32, color=ORANGE),
-        text("Speed Text", (0, 106), (130, 52), "0", 46),
-        text("MPH Text", (0, 156), (80, 20), "KPH", 15, color="#AFC0D8"),
+        text("Gear Text", (0, 58), (64, 36), "N", 28, color=ORANGE),
+        text("Speed Text", (0, 113), (120, 46), "0", 40),
+        text("MPH Text", (0, 154), (80, 18), "KPH", 14, color="#AFC0D8"),
         # The car writes the revs here; the rev bar shows them, so the slider itself draws nothing.
-        {"name": "RPM Slider", "components": [rect((0.5, 0), (0, 204), (280, 14), (0.5, 0)),
+        {"name": "RPM Slider", "components": [rect((0.5, 0), (0, 228), (280, 14), (0.5, 0)),
             {"type": "Slider", "minValue": 0, "maxValue": 1, "interactable": False}]},
         revs, nitro,
-        slider("Nitro Slider", (0, 224), (280, 10), 6, "#3FA9FF", 5)]}
+        slider("Nitro Slider", (0, 248), (280, 10), 6, "#3FA9FF", 5)]}
     feeder = {"type": "DrivingGauges", "speedText": "Driving HUD/Gauge/Speed Text", "speedDial": "Driving HUD/Gauge/Speed Dial",
               "revSlider": "Driving HUD/Gauge/RPM Slider", "revBar": "Driving HUD/Gauge/Rev Bar"}
     return {"name": "Driving HUD", "components": [{"type": "Canvas", "sortOrder": 4}, feeder], "children": [gauge]}

@@ -139,7 +139,9 @@ def wheel_mesh(name, car, rim):
     r = car["radius"]
     w = 0.26 if car["style"] != "bus" else 0.34
     if rim:
-        parts, materials = car_bodies.wheel_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome", "Vehicle Brake Disc", "Vehicle Grille", "Vehicle Trim"]
+        # A traffic car's dark caliper turns with its wheel: not worth an object of its own.
+        parts = car_bodies.wheel_parts(r, w) + car_bodies.caliper_parts(r, w, 4)
+        materials = ["Vehicle Tyre", "Vehicle Chrome", "Vehicle Brake Disc", "Vehicle Trim", "Vehicle Grille"]
     else:
         parts, materials = car_bodies.tyre_parts(r, w), ["Vehicle Tyre", "Vehicle Chrome"]
     return {"name": name, "components": [{"type": "MeshRenderer", "materials": materials, "parts": parts}]}

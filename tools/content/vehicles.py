@@ -47,9 +47,18 @@ def nitro_fx(L,y):
     return {"name":"Nitro FX","active":False,"position":[0,y,-L/2-0.1],"rotation":[0,180,0],"components":[{"type":"ParticleSystem","playOnAwake":True,
       "emissionRate":120,"maxParticles":200,"lifetime":[0.12,0.25],"startSpeed":[5,8],"startSize":[0.18,0.3],"startColor":[0.4,0.6,1,1],
       "endColor":[1,0.45,0.1,0],"shape":"Cone","coneAngle":8,"worldSpace":True,"render":"Stretched","stretch":0.03,"blend":"Additive"}]}
-def wheel_mesh(name,r,w,rim,brake):
-    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre",rim,"Vehicle Brake Disc",brake,"Vehicle Trim"],
+def wheel_mesh(name,r,w,rim):
+    return {"name":name,"components":[{"type":"MeshRenderer","materials":["Vehicle Tyre",rim,"Vehicle Brake Disc","Vehicle Trim"],
         "parts":car_bodies.wheel_parts(r,w)}]}
+# The caliper beside each visible wheel: it follows the wheel's place and steering, not its spin, in
+# the brake colour the paint shop sets (the brake lights have a material of their own).
+def caliper(root,key,r,w,brake):
+    return {"name":key+" Caliper","components":[{"type":"MeshRenderer","materials":[brake],"parts":car_bodies.caliper_parts(r,w)},
+        {"type":"BrakeCaliper","wheel":f"{root}/Wheel Meshes/{key}"}]}
+def brake_light_material(root):
+    name=root+" Brake Light"
+    mat(name,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
+    return name
 def entry(root,event,op):
     return {"event":event,"call":{"target":root,"component":"Vel_CarController","operation":op}}
 # ---- the computer driver and its obstacle sensing
@@ -180,7 +189,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     wheel_centre = mountY - rest_drop
     kind = BODY[name.replace("Opponent ","")]
     parts = [car_bodies.body_part(kind,L,W,H,wb,r,round(wheel_centre,3))]
-    children=[smoke(),{"name":"Body","components":[{"type":"MeshRenderer","materials":[bodyMat,glassMat,"Vehicle Trim","Vehicle Headlight","Vehicle Grille",bodyMat,"Vehicle Chrome","Vehicle Trim",brakeMat,"Vehicle Tail Light"],"parts":parts}]}]
+    children=[smoke(),{"name":"Body","components":[{"type":"MeshRenderer","materials":[bodyMat,glassMat,"Vehicle Trim","Vehicle Headlight","Vehicle Grille",bodyMat,"Vehicle Chrome","Vehicle Trim",brake_light_material(name),"Vehicle Tail Light"],"parts":parts}]}]
     bl={"type":"Vel_BrakeLight","_colorReverse":[1,1,1,1],"_colorBrakeOn":[1,0.06,0.04,1],"_colorBrakeOff":[0,0,0,1],"opponentCar":not player,"materialIndex":8}
     if player:
         bl["meshRendObject"]=name+"/Body"
@@ -197,10 +206,11 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
     children+=wheels
     meshes={"name":"Wheel Meshes","children":[]}
+    tyre_width=0.24 if style not in ("muscle","suv","super") else 0.3
     for key,pos in mounts.items():
-        wm=wheel_mesh(key,r,0.24 if style not in ("muscle","suv","super") else 0.3,rimMat,brakeMat)
-        wm["position"]=[pos[0],round(pos[1]-rest_drop,3),pos[2]]
-        meshes["children"].append(wm)
+        rest=[pos[0],round(pos[1]-rest_drop,3),pos[2]]
+        meshes["children"].append(dict(wheel_mesh(key,r,tyre_width,rimMat),position=rest))
+        meshes["children"].append(dict(caliper(name,key,r,tyre_width,brakeMat),position=rest))
     children.append(meshes)
     children.append(nitro_fx(L,y0+0.12))
     if player:
@@ -263,7 +273,7 @@ for i,p in enumerate(P):
     mat(bodyMat,color=pv["defaultBodyColors"][i],smoothness=0.75)
     g=pv["defaultGlassColors"][i]; mat(glassMat,color=g,smoothness=0.95)
     mat(rimMat,color=pv["defaultRimColors"][i],smoothness=0.85)
-    mat(brakeMat,color=pv["defaultBrakeColors"][i] if False else "#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
+    mat(brakeMat,color=pv["defaultBrakeColors"][i],smoothness=0.6)
     obj,vtop,tq,r,m=car(*p,True,unit,bodyMat,glassMat,rimMat,brakeMat,g)
     fill_drag(obj,vtop,tq,r,m)
     write(f'{T}/{name}.json',{"template":name,"object":obj})
@@ -274,7 +284,7 @@ for i,tmpl in enumerate(ov["vehicles"]):
     bodyMat=ov["opponentBodyMaterials"][i]; glassMat=ov["opponentGlassMaterials"][i]
     mat(bodyMat,color=ov["opponentBodyColors"][i],smoothness=0.7)
     mat(glassMat,color=ov["opponentGlassColors"][i],smoothness=0.95)
-    brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
+    brakeMat=tmpl+" Brake"; mat(brakeMat,color=pv["defaultBrakeColors"][idx],smoothness=0.6)
     figures=list(base[1:])
     figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
     if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
