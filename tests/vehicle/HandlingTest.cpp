@@ -103,6 +103,7 @@ using Measure = float (*)(HandlingTrial&);
 float zeroTo100Run(HandlingTrial& trial) { return trial.zeroTo100(); }
 float brakingRun(HandlingTrial& trial) { return trial.brakingFrom100(); }
 float turnInRun(HandlingTrial& trial) { return trial.turnInDegrees(); }
+float gripRun(HandlingTrial& trial) { return trial.steadyCorneringGrip(); }
 
 struct UpgradeEffect {
     const char* what;
@@ -111,12 +112,11 @@ struct UpgradeEffect {
     float ratio;
 };
 
-// The tyre upgrade has no row: it raises the traction control's strength, which only a computer car's
-// torque follows (the player's follows its torque curve by gear).
 const UpgradeEffect kUpgradeEffects[] = {
     {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100Run, 0.85f},
     {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, brakingRun, 0.9f},
     {"steering sharpens the turn-in", {.steerSensitivity = 9}, turnInRun, 1.02f},
+    {"tyres raise the steady cornering grip by 10%", {.tireTraction = 9}, gripRun, 1.1f},
 };
 
 class UpgradeEffects : public ::testing::TestWithParam<UpgradeEffect> {};
