@@ -202,7 +202,7 @@ void Vel_CarController::holdTopSpeedWithDrag(float dataTopSpeed) {
 // The player's car ignores its traction control (its torque follows the torque curve), so the tyre
 // upgrade also gives its tyres more grip, both ways: each level scales the whole friction curve.
 void Vel_CarController::gripTyresForLevel(int tyreLevel) {
-    constexpr float kGripPerLevel = 0.015f;
+    constexpr float kGripPerLevel = 0.02f;
     const float scale = 1 + kGripPerLevel * static_cast<float>(tyreLevel);
     for (const auto& wheel : m_WheelColliders) {
         if (!wheel) continue;

@@ -68,9 +68,9 @@ const RosterBand kRosterBands[] = {
     {"top speed of the dearest car, km/h", topSpeed, kDearest, 350, 400},
     {"100-0 km/h, m", braking, kEveryCar, 25, 40},
     {"100-0 km/h of the dearest car, m", braking, kDearest, 30, 34},
-    // The steering assist turns the path with the body, so the path's sideways acceleration is well
-    // above what the tyres alone hold; the computer drivers are tuned on it.
-    {"steady cornering grip, g", grip, kEveryCar, 0.8f, 3.2f},
+    // The steering assist turns the path with the body, so the path corners at about the tyres'
+    // sideways grip / (1 - assist): about 1.0 g for the cheapest car, 1.5 g for the dearest.
+    {"steady cornering grip, g", grip, kEveryCar, 0.95f, 1.6f},
     // Leaning less than about 25 degrees at full lock at any speed: nowhere near rolling over.
     {"up direction at full lock", uprightness, kEveryCar, 0.9f, 1},
 };
