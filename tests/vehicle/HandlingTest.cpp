@@ -69,8 +69,8 @@ const RosterBand kRosterBands[] = {
     {"100-0 km/h, m", braking, kEveryCar, 25, 40},
     {"100-0 km/h of the dearest car, m", braking, kDearest, 30, 34},
     // The steering assist turns the path with the body, so the path corners at about the tyres'
-    // sideways grip / (1 - assist): about 1.0 g for the cheapest car, 1.5 g for the dearest.
-    {"steady cornering grip, g", grip, kEveryCar, 0.95f, 1.6f},
+    // sideways grip / (1 - assist): from about 0.8 g for the cheapest car to 1.2 g for the dearest.
+    {"steady cornering grip, g", grip, kEveryCar, 0.8f, 1.25f},
     // Leaning less than about 25 degrees at full lock at any speed: nowhere near rolling over.
     {"up direction at full lock", uprightness, kEveryCar, 0.9f, 1},
 };

@@ -22,16 +22,16 @@ def hexa(c):
     return c
 # cars: (name, drive, mass, top, torque, brake, len, wid, hgt, wheelbase, radius, style, engine, grip)
 P=[
- ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",0.5),
- ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",0.52),
- ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",0.57),
- ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",0.57),
- ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",0.62),
- ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",0.56),
- ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",0.66),
- ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",0.68),
- ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",0.72),
- ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.82),
+ ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",0.4),
+ ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",0.41),
+ ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",0.46),
+ ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",0.46),
+ ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",0.49),
+ ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",0.44),
+ ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",0.52),
+ ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",0.54),
+ ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",0.57),
+ ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.64),
 ]
 units=pv["speedometerType"]
 # Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
@@ -161,8 +161,8 @@ def door_volume(L,W,H):
 # body's floor line (low enough that no car rolls at full lock), "ahead" of the middle by drive:
 # front-drive cars carry weight on the driven wheels, rear-drive ones a little more on the rear.
 # The steering assist turns the path with the body by "assist" of the body's turn, so the path
-# corners at about the tyres' sideways grip / (1 - assist), plus a little downforce: 1.0 g for the
-# Sparrow to 1.5 g for the Vortex. The opponents keep the chassis their computer drivers are tuned
+# corners at about the tyres' sideways grip / (1 - assist), plus a little downforce: 0.87 g for the
+# Sparrow to 1.2 g for the Vortex. The opponents keep the chassis their computer drivers are tuned
 # on; their grip figure holds lengthwise, and sideways "sideways" of it.
 PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),"sideways":1,"assist":0.45,
   "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
