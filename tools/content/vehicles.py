@@ -86,7 +86,7 @@ DRIVER={"hatch":(45,25),"sedan":(46,25),"muscle":(42,24),"coupe":(48,26),"suv":(
 # The opponents' drivers: the race difficulty multiplies their top speed by 2, 4 or 6, and with it the
 # speed they want in corners, so they slow down hard in every corner (to 0.15 of the top speed at 30
 # degrees) and the difficulty still sends them faster through it.
-OPPONENT_DRIVER=(0.15,30)
+OPPONENT_DRIVER=(0.25,22)
 def ai_driver(root,top,style,player):
     corner_kmh,angle=DRIVER[style]
     factor,angle=(round(corner_kmh/top,3),angle) if player else OPPONENT_DRIVER
@@ -252,22 +252,22 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     if player: car_object["tag"]="Player"
     return car_object, vtop, torque, r, mass
 # The drag that holds a player's car at its top speed, with the torque of its top gear (the last of
-# five: 0.8 along the torque curve). Every top speed is in km/h; three opponents were tuned when
-# their twins' top speeds were given in mph and keep the km/h figures and drag they had then.
+# five: 0.8 along the torque curve); an opponent's with its torque at 0.6 along the curve. Every top
+# speed is in km/h.
 TOP_GEAR_SHARE=0.8
+OPPONENT_TOP_GEAR_SHARE=0.6
 # The opponents' own figures (mass, top speed, torque, brake, grip): the race difficulty multiplies
 # their top speed, torque and brakes by 2 (easy), 4 or 6 (hard), and their drivers are tuned on these.
-# Doubled, they race about as the free Sparrow does; at six times, they need an upgraded car.
+# Doubled (easy) the free Sparrow beats them; four and six times as strong, they need upgrades.
 OPPONENT_FIGURES={
- "Kestrel":(1150,92,875, 950,1.05),
- "Marlin":(1400,100,1300,1100,1.1),
- "Vandal":(1600,112,1800,1250,1.1),
- "Tempest":(1300,115,1500,1100,1.15),
- "Nomad":(1900,95,2300,1500,1.05),
- "Falcon R":(1350,116,1700,1100,1.15),
- "Zephyr":(1450,130,1600,1200,1.15),
+ "Kestrel":(1150,74, 760, 950,1.05),
+ "Marlin":(1400,78,1050,1100,1.1),
+ "Vandal":(1600,84,1350,1250,1.1),
+ "Tempest":(1300,90,1100,1100,1.15),
+ "Nomad":(1900,76,1650,1500,1.05),
+ "Falcon R":(1350,86,1100,1100,1.15),
+ "Zephyr":(1450,92,1200,1200,1.15),
 }
-OPPONENTS_TUNED_IN_MPH={"Marlin":62,"Vandal":70,"Falcon R":72}
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
     d = round(torque*share/r/mass/vtop,4)
@@ -293,9 +293,8 @@ for i,tmpl in enumerate(ov["vehicles"]):
     brakeMat=tmpl+" Brake"; mat(brakeMat,color="#5A0C0C",emissionColor=[0,0,0],smoothness=0.6)
     figures=list(base[1:])
     figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
-    if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
     obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
-    fill_drag(obj,vtop,tq,r,m,0.8 if base[0] in OPPONENTS_TUNED_IN_MPH else 0.6)
+    fill_drag(obj,vtop,tq,r,m,OPPONENT_TOP_GEAR_SHARE)
     write(f'{T}/{tmpl}.json',{"template":tmpl,"object":obj})
 write(f'{T}/Skid Trail.json',{"template":"Skid Trail","object":{"name":"Skid Trail","components":[
   {"type":"Trail","width":0.22,"minVertexDistance":0.2,"maxPoints":300,"lift":-0.02,"material":"Skid Mark"},
