@@ -31,7 +31,7 @@ P=[
  ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",0.52),
  ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",0.54),
  ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",0.57),
- ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.64),
+ ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.58),
 ]
 units=pv["speedometerType"]
 # Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
@@ -169,8 +169,11 @@ PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.
 OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),"sideways":0.75,"assist":0.45,
   "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
 PLAYER_COM_SHARE_OF_HEIGHT=0.23
-# A sliding tyre keeps this share of its sideways grip.
+# A sliding tyre keeps this share of its sideways grip. Downforce, newtons per kilogram and metre per
+# second: the supercar's wing presses twice as hard, which holds it straight near 400 km/h.
 SLIDING_SHARE=0.74
+DOWNFORCE=0.06
+SUPERCAR_DOWNFORCE=0.12
 OPPONENT_COM_HEIGHT=0.4
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     y0=0.35  # the collider's underside above the origin, which the sensors and the centre of mass follow
@@ -231,7 +234,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
       "centerOfMass":[0,round(PLAYER_COM_SHARE_OF_HEIGHT*H,3) if player else OPPONENT_COM_HEIGHT,chassis["ahead"][drive]],"m_CarDriveType":drive,
-      "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
+      "downforce":round(mass*(SUPERCAR_DOWNFORCE if style=="super" else DOWNFORCE)),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
       "steerHelper":chassis["assist"],"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
       "m_WheelEffects":[f"{name}/Wheel {k}" for k in mounts]}
