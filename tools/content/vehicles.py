@@ -84,8 +84,8 @@ def obstacle_sensors(root,L,W,y0):
 DRIVER={"hatch":(45,25),"sedan":(46,25),"muscle":(42,24),"coupe":(48,26),"suv":(40,23),"rally":(52,27),
   "gt":(48,26),"luxury":(44,25),"super":(46,25)}
 # The opponents' drivers: the race difficulty multiplies their top speed by 2, 4 or 6, and with it the
-# speed they want in corners, so they slow down hard in every corner (to 0.15 of the top speed at 30
-# degrees) and the difficulty still sends them faster through it.
+# speed they want in corners, so they slow down hard in every corner (to a quarter of the top speed at
+# 22 degrees) and the difficulty still sends them faster through it.
 OPPONENT_DRIVER=(0.25,22)
 def ai_driver(root,top,style,player):
     corner_kmh,angle=DRIVER[style]
