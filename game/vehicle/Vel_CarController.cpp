@@ -187,7 +187,9 @@ void Vel_CarController::applyUpgrades() {
     fullTorqueOverAllWheels += static_cast<float>(accelerationLevel * 100);
     reverseTorque += static_cast<float>(accelerationLevel * 23);
     brakeTorque += static_cast<float>(Pax_Preferences::GetVehicleBrakePowerLevel(vehicleNumber) * 33);
-    tractionControl += static_cast<float>(Pax_Preferences::GetVehicleTireTractionLevel(vehicleNumber)) / 37.0f;
+    const int tyreLevel = Pax_Preferences::GetVehicleTireTractionLevel(vehicleNumber);
+    tractionControl += static_cast<float>(tyreLevel) / 37.0f;
+    gripTyresForLevel(tyreLevel);
     steerSensitivity += static_cast<float>(Pax_Preferences::GetVehicleSteerSensitivityLevel(vehicleNumber)) / 10.0f;
 }
 
@@ -195,6 +197,18 @@ void Vel_CarController::applyUpgrades() {
 // upgraded one (a linear drag caps the speed in proportion), and Move caps the speed there.
 void Vel_CarController::holdTopSpeedWithDrag(float dataTopSpeed) {
     if (rbody && topSpeed > 0 && dataTopSpeed > 0) rbody->drag *= dataTopSpeed / topSpeed;
+}
+
+// The player's car ignores its traction control (its torque follows the torque curve), so the tyre
+// upgrade also gives its tyres more grip, both ways: each level scales the whole friction curve.
+void Vel_CarController::gripTyresForLevel(int tyreLevel) {
+    constexpr float kGripPerLevel = 0.02f;
+    const float scale = 1 + kGripPerLevel * static_cast<float>(tyreLevel);
+    for (const auto& wheel : m_WheelColliders) {
+        if (!wheel) continue;
+        wheel->sidewaysFriction.stiffness *= scale;
+        wheel->forwardFriction.stiffness *= scale;
+    }
 }
 
 void Vel_CarController::appendButtonHandlers() {

@@ -151,6 +151,7 @@ private:
     void selectGear(const drive::Car& car, drive::State& state);
     float speedRatio(const drive::Car& car) const;
     void holdTopSpeedWithDrag(float dataTopSpeed);
+    void gripTyresForLevel(int tyreLevel);
     void shiftWithKeys();
     void updateWidgets();
     void controlTraction(const drive::Car& car);

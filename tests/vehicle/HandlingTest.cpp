@@ -68,9 +68,9 @@ const RosterBand kRosterBands[] = {
     {"top speed of the dearest car, km/h", topSpeed, kDearest, 350, 400},
     {"100-0 km/h, m", braking, kEveryCar, 25, 40},
     {"100-0 km/h of the dearest car, m", braking, kDearest, 30, 34},
-    // The steering assist turns the path with the body, so the path's sideways acceleration is well
-    // above what the tyres alone hold; the computer drivers are tuned on it.
-    {"steady cornering grip, g", grip, kEveryCar, 0.8f, 3.2f},
+    // The steering assist turns the path with the body, so the path corners at about the tyres'
+    // sideways grip / (1 - assist): from about 0.8 g for the cheapest car to 1.2 g for the dearest.
+    {"steady cornering grip, g", grip, kEveryCar, 0.8f, 1.25f},
     // Leaning less than about 25 degrees at full lock at any speed: nowhere near rolling over.
     {"up direction at full lock", uprightness, kEveryCar, 0.9f, 1},
 };
@@ -103,6 +103,7 @@ using Measure = float (*)(HandlingTrial&);
 float zeroTo100Run(HandlingTrial& trial) { return trial.zeroTo100(); }
 float brakingRun(HandlingTrial& trial) { return trial.brakingFrom100(); }
 float turnInRun(HandlingTrial& trial) { return trial.turnInDegrees(); }
+float gripRun(HandlingTrial& trial) { return trial.steadyCorneringGrip(); }
 
 struct UpgradeEffect {
     const char* what;
@@ -111,12 +112,11 @@ struct UpgradeEffect {
     float ratio;
 };
 
-// The tyre upgrade has no row: it raises the traction control's strength, which only a computer car's
-// torque follows (the player's follows its torque curve by gear).
 const UpgradeEffect kUpgradeEffects[] = {
     {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100Run, 0.85f},
     {"brakes shorten the 100-0 km/h distance by 10%", {.brakePower = 9}, brakingRun, 0.9f},
     {"steering sharpens the turn-in", {.steerSensitivity = 9}, turnInRun, 1.02f},
+    {"tyres raise the steady cornering grip by 10%", {.tireTraction = 9}, gripRun, 1.1f},
 };
 
 class UpgradeEffects : public ::testing::TestWithParam<UpgradeEffect> {};

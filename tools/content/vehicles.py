@@ -22,16 +22,16 @@ def hexa(c):
     return c
 # cars: (name, drive, mass, top, torque, brake, len, wid, hgt, wheelbase, radius, style, engine, grip)
 P=[
- ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",1.0),
- ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",1.02),
- ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",1.06),
- ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",1.06),
- ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",1.12),
- ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",1.04),
- ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",1.14),
- ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",1.15),
- ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",1.16),
- ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",1.2),
+ ("Sparrow","FrontWheelDrive",1050,160,1430, 711,3.8,1.70,1.45,2.40,0.30,"hatch","Compact",0.4),
+ ("Kestrel","FrontWheelDrive",1150,180,1750, 830,4.1,1.75,1.40,2.55,0.31,"hatch","Compact",0.41),
+ ("Marlin","RearWheelDrive",1400,200,2500,1103,4.6,1.80,1.40,2.75,0.33,"sedan","Sport",0.46),
+ ("Vandal","RearWheelDrive",1600,220,3370,1349,4.8,1.90,1.35,2.85,0.35,"muscle","Muscle",0.46),
+ ("Tempest","RearWheelDrive",1300,240,2900,1089,4.3,1.85,1.25,2.60,0.33,"coupe","Sport",0.49),
+ ("Nomad","FourWheelDrive",1800,225,5210,1455,4.6,1.95,1.75,2.80,0.38,"suv","Muscle",0.44),
+ ("Falcon R","FourWheelDrive",1350,255,3650,1140,4.3,1.80,1.40,2.60,0.33,"rally","Sport",0.52),
+ ("Zephyr","RearWheelDrive",1400,280,3930,1247,4.5,1.90,1.22,2.70,0.34,"gt","Sport",0.54),
+ ("Phantom","FourWheelDrive",1500,310,5600,1402,4.9,1.95,1.30,2.95,0.35,"luxury","Muscle",0.57),
+ ("Vortex","FourWheelDrive",1150,355,5520,1035,4.5,2.00,1.15,2.70,0.34,"super","Sport",0.58),
 ]
 units=pv["speedometerType"]
 # Each roster car's body (tools/content/car_bodies.py); opponents wear their twin's.
@@ -85,18 +85,27 @@ def obstacle_sensors(root,L,W,y0):
     kids.append({"name":"Front Area","position":[0,0,2.5],"components":[
         {"type":"BoxCollider","isTrigger":True,"size":[W*0.9,1.0,5.0]},{"type":"Vel_AIDetectionBox"}]})
     return {"name":"Obstacle Sensors","position":[0,y0+0.3,L/2+0.1],"children":kids}
-# Per-car character of the computer driver: braver cars look further and brake later.
-DRIVER={"hatch":(0.45,40),"sedan":(0.5,40),"muscle":(0.42,36),"coupe":(0.5,44),"suv":(0.4,34),"rally":(0.55,46),
-  "gt":(0.48,42),"luxury":(0.44,38),"super":(0.46,40)}
-def ai_driver(root,top,style):
-    factor,angle=DRIVER[style]
+# The computer driver slows for a corner by how far the course turns about a second of its speed
+# ahead: at the cautious angle or more it wants its top speed times maxSpeedFactor. Per-car character
+# of a player's car (the roster car the computer drives when the player lets it, unscaled by the race
+# difficulty): the speed in km/h it still wants at full caution and its cautious angle; braver cars
+# keep more speed and brake later.
+DRIVER={"hatch":(45,25),"sedan":(46,25),"muscle":(42,24),"coupe":(48,26),"suv":(40,23),"rally":(52,27),
+  "gt":(48,26),"luxury":(44,25),"super":(46,25)}
+# The opponents' drivers: the race difficulty multiplies their top speed by 2, 4 or 6, and with it the
+# speed they want in corners, so they slow down hard in every corner (to a quarter of the top speed at
+# 22 degrees) and the difficulty still sends them faster through it.
+OPPONENT_DRIVER=(0.25,22)
+def ai_driver(root,top,style,player):
+    corner_kmh,angle=DRIVER[style]
+    factor,angle=(round(corner_kmh/top,3),angle) if player else OPPONENT_DRIVER
     sensors={n:f"{root}/Obstacle Sensors/{n}" for n in SENSOR_NAMES}
     lengths={n:sensor_pose(n,1,1)[2] for n in SENSOR_NAMES}
     return [{"type":"Vel_AIDetection","enableSensors":"On","sensors":sensors,"sensorLength":lengths,
              "forwardAreaDetector":f"{root}/Obstacle Sensors/Front Area"},
             {"type":"Vel_AIHelper","enabled":False,"detection":root,"m_BrakeCondition":"TargetDirectionDifference",
              "cautiousAngle":angle,"maxSpeedFactor":factor,"steerSensitivity":0.03,"rotationSpeed":1,
-             "lookDistance":14,"speedAddLookAhead":0.5}]
+             "lookDistance":8,"speedAddLookAhead":1.0}]
 # ---- the player's camera rig (Vehicle Camera Rig): one template, instanced in every player car.
 # The car carries what sits at car-relative places: the front and look-back cameras as its first two
 # children (the scene flows switch them), the driver's-eye view with its mirrors, and the player arrow.
@@ -160,18 +169,27 @@ def door_volume(L,W,H):
 # from the acceleration upgrade. The centre of mass sits at a share of the car's height over the
 # body's floor line (low enough that no car rolls at full lock), "ahead" of the middle by drive:
 # front-drive cars carry weight on the driven wheels, rear-drive ones a little more on the rear.
-# The opponents keep the chassis their computer drivers are tuned on.
-PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),
+# The steering assist turns the path with the body by "assist" of the body's turn, so the path
+# corners at about the tyres' sideways grip / (1 - assist), plus a little downforce: 0.87 g for the
+# Sparrow to 1.2 g for the Vortex. The opponents keep the chassis their computer drivers are tuned
+# on; their grip figure holds lengthwise, and sideways "sideways" of it.
+PLAYER_CHASSIS={"forward":1.6,"forwardSliding":1.36,"semiSlicks":("super",2.3,1.96),"sideways":1,"assist":0.45,
   "ahead":{"FrontWheelDrive":0.1,"RearWheelDrive":-0.2,"FourWheelDrive":-0.05}}
-OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),
+OPPONENT_CHASSIS={"forward":None,"forwardSliding":0.8,"semiSlicks":(None,0,0),"sideways":0.75,"assist":0.45,
   "ahead":{"FrontWheelDrive":0.05,"RearWheelDrive":-0.05,"FourWheelDrive":-0.05}}
 PLAYER_COM_SHARE_OF_HEIGHT=0.23
+# A sliding tyre keeps this share of its sideways grip. Downforce, newtons per kilogram and metre per
+# second: the supercar's wing presses twice as hard, which holds it straight near 400 km/h.
+SLIDING_SHARE=0.74
+DOWNFORCE=0.06
+SUPERCAR_DOWNFORCE=0.12
 OPPONENT_COM_HEIGHT=0.4
 def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,unit,bodyMat,glassMat,rimMat,brakeMat,glassColor=""):
     y0=0.35  # the collider's underside above the origin, which the sensors and the centre of mass follow
     chassis=PLAYER_CHASSIS if player else OPPONENT_CHASSIS
+    fwdgrip=grip; grip=round(grip*chassis["sideways"],3)
     slicks=chassis["semiSlicks"][0]==style
-    forward=chassis["semiSlicks"][1] if slicks else chassis["forward"] or grip
+    forward=chassis["semiSlicks"][1] if slicks else chassis["forward"] or fwdgrip
     forwardSliding=chassis["semiSlicks"][2] if slicks else chassis["forwardSliding"]
     track=W/2-0.1
     travel=0.25
@@ -201,7 +219,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
         wheels.append({"name":"Wheel "+key,"position":pos,"components":[
           {"type":"Wheel","radius":r,"mass":22,"suspensionDistance":travel,"suspensionSpring":{"spring":spring,"damper":damper,"targetPosition":0.5},
            "forwardFriction":{"extremumSlip":0.2,"extremumValue":forward,"asymptoteSlip":0.8,"asymptoteValue":forwardSliding,"stiffness":1},
-           "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":0.78,"stiffness":1}},
+           "sidewaysFriction":{"extremumSlip":0.2,"extremumValue":grip,"asymptoteSlip":0.6,"asymptoteValue":round(SLIDING_SHARE*grip,3),"stiffness":1}},
           {"type":"AudioSource","clip":"Tyre Squeal","loop":True,"volume":0.55,"spatialBlend":1,"minDistance":4,"maxDistance":120},
           {"type":"Vel_WheelEffects","SkidTrailTemplate":"Skid Trail"}]})
     children+=wheels
@@ -226,8 +244,8 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "nitroFX":name+"/Nitro FX","nitroON":entry(name,"Press","NitroOn"),"nitroOFF":entry(name,"Release","NitroOff"),
       "shiftUp":entry(name,"Press","ShiftUp"),"shiftDown":entry(name,"Press","ShiftDown"),
       "centerOfMass":[0,round(PLAYER_COM_SHARE_OF_HEIGHT*H,3) if player else OPPONENT_COM_HEIGHT,chassis["ahead"][drive]],"m_CarDriveType":drive,
-      "downforce":round(mass*0.06),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
-      "steerHelper":0.6,"tractionControl":0.77,
+      "downforce":round(mass*(SUPERCAR_DOWNFORCE if style=="super" else DOWNFORCE)),"slipLimit":0.3,"steerSensitivity":sens,"maximumSteerAngle":34,"steerAngleAtMaxSpeed":7,
+      "steerHelper":chassis["assist"],"tractionControl":0.77,
       "m_WheelColliders":[f"{name}/Wheel {k}" for k in mounts],"m_WheelMeshes":[f"{name}/Wheel Meshes/{k}" for k in mounts],
       "m_WheelEffects":[f"{name}/Wheel {k}" for k in mounts]}
     ctrl.update(widgets)
@@ -238,7 +256,7 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
       "highAccelClip":f"Engine {engine} High Accel","highDecelClip":f"Engine {engine} High Decel",
       "pitchMultiplier":1,"lowPitchMin":1,"lowPitchMax":6,"highPitchMultiplier":0.25,"maxRolloffDistance":500})
     comps.append({"type":"Vel_CarSelfRighting"})
-    comps+=ai_driver(name,top,style)
+    comps+=ai_driver(name,top,style,player)
     if player:
         head,tail=player_camera_parts(name,L,W,H,style,glassMat,glassColor)
         children=head+children+tail
@@ -247,21 +265,22 @@ def car(name,drive,mass,top,torque,brake,L,W,H,wb,r,style,engine,grip,player,uni
     if player: car_object["tag"]="Player"
     return car_object, vtop, torque, r, mass
 # The drag that holds a player's car at its top speed, with the torque of its top gear (the last of
-# five: 0.8 along the torque curve). Every top speed is in km/h; three opponents were tuned when
-# their twins' top speeds were given in mph and keep the km/h figures and drag they had then.
+# five: 0.8 along the torque curve); an opponent's with its torque at 0.6 along the curve. Every top
+# speed is in km/h.
 TOP_GEAR_SHARE=0.8
+OPPONENT_TOP_GEAR_SHARE=0.6
 # The opponents' own figures (mass, top speed, torque, brake, grip): the race difficulty multiplies
-# their top speed, torque and brakes, and their drivers are tuned on these.
+# their top speed, torque and brakes by 2 (easy), 4 or 6 (hard), and their drivers are tuned on these.
+# Doubled (easy) the free Sparrow beats them; four and six times as strong, they need upgrades.
 OPPONENT_FIGURES={
- "Kestrel":(1150,185,1750, 950,1.05),
- "Marlin":(1400,201,2600,1100,1.1),
- "Vandal":(1600,225,3600,1250,1.1),
- "Tempest":(1300,230,3000,1100,1.15),
- "Nomad":(1900,190,4600,1500,1.05),
- "Falcon R":(1350,233,3400,1100,1.15),
- "Zephyr":(1450,260,3200,1200,1.15),
+ "Kestrel":(1150,74, 760, 950,1.05),
+ "Marlin":(1400,78,1050,1100,1.1),
+ "Vandal":(1600,84,1350,1250,1.1),
+ "Tempest":(1300,90,1100,1100,1.15),
+ "Nomad":(1900,76,1650,1500,1.05),
+ "Falcon R":(1350,86,1100,1100,1.15),
+ "Zephyr":(1450,92,1200,1200,1.15),
 }
-OPPONENTS_TUNED_IN_MPH={"Marlin":125,"Vandal":140,"Falcon R":145}
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
     d = round(torque*share/r/mass/vtop,4)
@@ -287,9 +306,8 @@ for i,tmpl in enumerate(ov["vehicles"]):
     brakeMat=tmpl+" Brake"; mat(brakeMat,color=pv["defaultBrakeColors"][idx],smoothness=0.6)
     figures=list(base[1:])
     figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
-    if base[0] in OPPONENTS_TUNED_IN_MPH: figures[2]=OPPONENTS_TUNED_IN_MPH[base[0]]
     obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
-    fill_drag(obj,vtop,tq,r,m,0.8 if base[0] in OPPONENTS_TUNED_IN_MPH else 0.6)
+    fill_drag(obj,vtop,tq,r,m,OPPONENT_TOP_GEAR_SHARE)
     write(f'{T}/{tmpl}.json',{"template":tmpl,"object":obj})
 write(f'{T}/Skid Trail.json',{"template":"Skid Trail","object":{"name":"Skid Trail","components":[
   {"type":"Trail","width":0.22,"minVertexDistance":0.2,"maxPoints":300,"lift":-0.02,"material":"Skid Mark"},
