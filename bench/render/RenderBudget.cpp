@@ -117,6 +117,8 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
         }
     }
     state.counters["draws"] = static_cast<double>(cameraQueue.size() + shadowQueue.size());
+    state.counters["camera tris"] = static_cast<double>(cameraQueue.triangleCount());
+    state.counters["shadow tris"] = static_cast<double>(shadowQueue.triangleCount());
     state.SetLabel(quality.name);
     GraphicsQuality::setLevel(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The mesh draws of one pass (a camera or the sun's shadow map), batched: draws that share mesh,
 // sub-mesh and material become one instanced draw, so two thousand boxes cost a handful of calls.
-// Opaque draws go first, then flat decals (skid marks) over them, then blended surfaces far to near.
+// Neighbouring pieces of one mesh built in pieces become one draw. Opaque draws go first, then flat
+// decals (skid marks) over them, then blended surfaces far to near.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -21,16 +22,19 @@ struct FrameObject {
     Matrix4 world;
     Bounds bounds;
     const Mesh* mesh = nullptr;
+    const Mesh* farMesh = nullptr;  // a coarse copy for when it is small on screen, if it is detailed
     const MeshRenderer* renderer = nullptr;  // null for trails
     const Material* trailMaterial = nullptr;
     int layer = 0;
+    int cluster = -1;  // one piece of a mesh built in pieces, else the whole mesh
     bool castShadows = false;
 };
 
 struct DrawItem {
     const Mesh* mesh;
     const Material* material;
-    std::uint32_t submesh;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
     std::uint32_t object;  // index into the frame's objects
     float distance;        // from the camera, for blended surfaces
 };
@@ -48,6 +52,8 @@ public:
     void clear();
     void add(Kind kind, const DrawItem& item) { list(kind).push_back(item); }
     std::size_t size() const { return opaque_.size() + decals_.size() + transparent_.size(); }
+    // Triangles the queued draws hand the driver (each instance counted).
+    std::size_t triangleCount() const;
     // Sorts the draws into batches and gathers their instance matrices (no GL).
     void prepare(const std::vector<FrameObject>& objects);
     // Uploads the matrices and draws; applyMaterial runs whenever the material changes.

@@ -1,5 +1,11 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/render/VertexRuns.h"
+
 namespace engine {
 
 namespace {
@@ -60,13 +66,36 @@ bool MeshBuilder::empty() const {
 }
 
 void MeshBuilder::buildInto(Mesh& mesh) const {
-    std::vector<std::uint32_t> indices;
+    VertexRuns runs(vertices_);
     std::vector<SubMesh> submeshes;
-    for (const auto& part : submeshIndices_) {
-        submeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(part.size())});
-        indices.insert(indices.end(), part.begin(), part.end());
+    for (const auto& part : submeshIndices_)
+        submeshes.push_back({runs.append(part.data(), part.size()), static_cast<std::uint32_t>(part.size())});
+    mesh.assign(runs.vertices(), runs.indices(), submeshes);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::buildInCells(float cellSize) const {
+    VertexRuns runs(vertices_);
+    std::vector<SubMesh> submeshes;
+    std::vector<MeshCluster> clusters;
+    for (std::size_t s = 0; s < submeshIndices_.size(); ++s) {
+        const auto& part = submeshIndices_[s];
+        std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
+        for (std::size_t t = 0; t + 2 < part.size(); t += 3) {
+            const Vector3 middle =
+                (vertices_[part[t]].position + vertices_[part[t + 1]].position + vertices_[part[t + 2]].position) / 3.0f;
+            auto& cell = cells[{static_cast<int>(std::floor(middle.x / cellSize)), static_cast<int>(std::floor(middle.z / cellSize))}];
+            cell.insert(cell.end(), part.begin() + static_cast<long>(t), part.begin() + static_cast<long>(t) + 3);
+        }
+        const auto first = static_cast<std::uint32_t>(runs.indices().size());
+        for (const auto& [key, indices] : cells) {
+            const std::uint32_t start = runs.append(indices.data(), indices.size());
+            clusters.push_back({static_cast<std::uint32_t>(s), start, static_cast<std::uint32_t>(indices.size()), runs.lastBounds()});
+        }
+        submeshes.push_back({first, static_cast<std::uint32_t>(part.size())});
     }
-    mesh.assign(vertices_, indices, submeshes);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->assign(runs.vertices(), runs.indices(), submeshes, clusters);
+    return mesh;
 }
 
 std::shared_ptr<Mesh> MeshBuilder::build() const {

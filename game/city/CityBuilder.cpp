@@ -28,6 +28,9 @@ namespace m = city_material;
 namespace {
 using MaterialRef = engine::Resource<engine::Material>;
 
+// The town's ground and paint are drawn in squares of this size, so a view draws only those it sees.
+constexpr float kSurfaceCell = 64;
+
 MaterialRef snowTwin(const char* name) { return MaterialRef(std::string(name) + m::kSnowSuffix); }
 
 void look(SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const std::vector<std::string>& materials, bool shadows) {
@@ -98,14 +101,14 @@ private:
         for (auto& [material, builder] : meshes) {
             auto& o = scene_.createObject(material, &parent);
             o.setTag("Ground");
-            auto mesh = builder.build();
+            auto mesh = builder.buildInCells(kSurfaceCell);
             look(o, mesh, {material}, false);
             collide(o, *mesh);
             snowFor(o, material);
         }
         engine::MeshBuilder markings;
         addRoadMarkings(layout_, markings);
-        look(group("Road Markings"), markings.build(), {m::kMarking}, false);
+        look(group("Road Markings"), markings.buildInCells(kSurfaceCell), {m::kMarking}, false);
         if (layout_.river.west < layout_.river.east) water();
     }
 
