@@ -67,6 +67,8 @@ void budgetFrame(benchmark::State& state, const char* sceneName) {
         state.SkipWithError(drive.display ? "the scene did not load" : "no offscreen OpenGL context");
         return;
     }
+    if (getenv("NOFAR")) Camera::main(drive.engine.scene())->farClip = 3;
+    if (getenv("NOUI")) drive.ui.~UiSystem();
     for (auto _ : state) {
         virtualAxes().set("Vertical", 1);
         drive.engine.runFrame(1.0f / 60);
@@ -110,7 +112,7 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
         if (sun && quality.shadowMapSize > 0) {
             const ShadowView shadow = ShadowMap::fit(sun->towardsLight(), eye, camera->transform().forward(),
                                                      camera->fieldOfView, aspect, quality.shadowDistance, quality.shadowMapSize);
-            planner.queueShadowCasters(Frustum(shadow.viewProjection), shadowQueue);
+            planner.queueShadowCasters(Frustum(shadow.viewProjection), eye, shadowQueue);
             shadowQueue.prepare(planner.objects());
         } else {
             contact.gather(scene, planner.objects(), eye);

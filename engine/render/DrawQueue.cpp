@@ -39,6 +39,28 @@ Run runFrom(const std::vector<DrawItem>& items, std::size_t i) {
     return {end, indexCount, 1};
 }
 
+}  // namespace
+
+// Opaque draws near to far (each draw by its nearest part), so the depth test turns away most hidden
+// pixels before they are shaded.
+void DrawQueue::orderNearToFar(std::vector<DrawItem>& items) {
+    spans_.clear();
+    for (std::size_t i = 0; i < items.size();) {
+        const std::size_t end = runFrom(items, i).end;
+        float nearest = items[i].distance;
+        for (std::size_t k = i + 1; k < end; ++k) nearest = std::min(nearest, items[k].distance);
+        spans_.push_back({i, end, nearest});
+        i = end;
+    }
+    std::stable_sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.nearest < b.nearest; });
+    ordered_.clear();
+    for (const Span& span : spans_) ordered_.insert(ordered_.end(), items.begin() + static_cast<long>(span.begin),
+                                                   items.begin() + static_cast<long>(span.end));
+    items.swap(ordered_);
+}
+
+namespace {
+
 bool batchOrder(const DrawItem& a, const DrawItem& b) {
     const std::less<const void*> before;
     if (a.material != b.material) return before(a.material, b.material);
@@ -68,6 +90,7 @@ std::size_t DrawQueue::triangleCount() const {
 
 void DrawQueue::prepare(const std::vector<FrameObject>& objects) {
     std::sort(opaque_.begin(), opaque_.end(), batchOrder);
+    orderNearToFar(opaque_);
     std::sort(decals_.begin(), decals_.end(), batchOrder);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

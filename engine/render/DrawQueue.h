@@ -1,8 +1,8 @@
 #pragma once
 // The mesh draws of one pass (a camera or the sun's shadow map), batched: draws that share mesh,
 // sub-mesh and material become one instanced draw, so two thousand boxes cost a handful of calls.
-// Neighbouring pieces of one mesh built in pieces become one draw. Opaque draws go first, then flat
-// decals (skid marks) over them, then blended surfaces far to near.
+// Neighbouring pieces of one mesh built in pieces become one draw. Opaque draws go first, near to
+// far, then flat decals (skid marks) over them, then blended surfaces far to near.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,7 +22,6 @@ struct FrameObject {
     Matrix4 world;
     Bounds bounds;
     const Mesh* mesh = nullptr;
-    const Mesh* farMesh = nullptr;  // a coarse copy for when it is small on screen, if it is detailed
     const MeshRenderer* renderer = nullptr;  // null for trails
     const Material* trailMaterial = nullptr;
     int layer = 0;
@@ -36,7 +35,7 @@ struct DrawItem {
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
     std::uint32_t object;  // index into the frame's objects
-    float distance;        // from the camera, for blended surfaces
+    float distance;        // from the camera: blended surfaces far to near, opaque ones near to far
 };
 
 class DrawQueue {
@@ -65,10 +64,17 @@ private:
     std::vector<DrawItem>& list(Kind kind) {
         return kind == Kind::Opaque ? opaque_ : (kind == Kind::Decal ? decals_ : transparent_);
     }
+    void orderNearToFar(std::vector<DrawItem>& items);
     void drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance, GpuMeshCache& meshes, long frame,
                   const ApplyMaterial& applyMaterial);
 
+    struct Span {
+        std::size_t begin, end;
+        float nearest;
+    };
     std::vector<DrawItem> opaque_, decals_, transparent_;
+    std::vector<Span> spans_;     // scratch of orderNearToFar
+    std::vector<DrawItem> ordered_;
     std::vector<Matrix4> matrices_;
     unsigned instanceBuffer_ = 0;
     int drawCalls_ = 0;

@@ -5,19 +5,21 @@
 namespace engine {
 
 namespace {
-// Vertices closer than this share of the mesh's size merge: a tenth of its half-diagonal.
-constexpr float kCellShare = 0.1f;
+// Vertices closer than this share of the mesh's half-diagonal merge, at each level.
+constexpr float kCellShare[FarMeshes::kLevels] = {0.1f, 0.3f};
 }  // namespace
 
-const Mesh* FarMeshes::farMesh(const Mesh& mesh) {
+const Mesh* FarMeshes::farMesh(const Mesh& mesh, int level) {
     if (mesh.indices().size() < kDetailedTriangles * 3 || !mesh.clusters().empty()) return nullptr;
     Entry& entry = copies_[mesh.id()];
     entry.lastAsked = round_;
-    if (!entry.mesh || entry.version != mesh.version()) {
-        entry.mesh = simplifiedMesh(mesh, length(mesh.bounds().extents) * kCellShare);
+    if (entry.version != mesh.version()) {
+        for (auto& copy : entry.levels) copy.reset();
         entry.version = mesh.version();
     }
-    return entry.mesh.get();
+    auto& copy = entry.levels[level];
+    if (!copy) copy = simplifiedMesh(mesh, length(mesh.bounds().extents) * kCellShare[level]);
+    return copy.get();
 }
 
 void FarMeshes::collect() {

@@ -12,10 +12,13 @@ namespace engine {
 class FarMeshes {
 public:
     // Meshes with fewer triangles gain too little to be worth a copy.
-    static constexpr std::size_t kDetailedTriangles = 600;
+    static constexpr std::size_t kDetailedTriangles = 200;
 
-    // The coarse copy of mesh, or null for a mesh too simple to need one.
-    const Mesh* farMesh(const Mesh& mesh);
+    // Two coarse copies: level 0 for a mesh small on screen, level 1 (coarser) for a tiny one.
+    static constexpr int kLevels = 2;
+
+    // The coarse copy of mesh at that level, or null for a mesh too simple to need one.
+    const Mesh* farMesh(const Mesh& mesh, int level);
     // Forgets the copies of meshes not asked for since the last call but one.
     void collect();
 
@@ -23,7 +26,7 @@ private:
     struct Entry {
         std::uint32_t version = 0;
         long lastAsked = 0;
-        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Mesh> levels[kLevels];
     };
     std::unordered_map<std::uint64_t, Entry> copies_;
     long round_ = 0;

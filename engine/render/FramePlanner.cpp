@@ -1,5 +1,6 @@
 #include "engine/render/FramePlanner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
@@ -11,9 +12,11 @@
 namespace engine {
 
 namespace {
-// A detailed mesh whose half-diagonal covers less than this share of half the view's height (about
-// 25 pixels of a 720-line picture) is drawn from its coarse copy.
-constexpr float kFarScreenShare = 0.07f;
+// A detailed mesh whose half-diagonal covers less than these shares of half the view's height (about
+// 25 and 8 pixels of a 720-line picture) is drawn from its coarse, then its coarser copy.
+constexpr float kFarScreenShare[FarMeshes::kLevels] = {0.07f, 0.025f};
+// Shadows are soft and coarse: casters farther than this from the camera cast from coarse copies.
+constexpr float kDetailedShadowReach = 15;
 }  // namespace
 
 void FramePlanner::place(RenderWorld& world) {
@@ -34,7 +37,6 @@ void FramePlanner::placeRenderers(RenderWorld& world) {
         o.renderer = renderer;
         o.layer = renderer->object().layer();
         o.castShadows = renderer->castShadows;
-        o.farMesh = farMeshes_.farMesh(*mesh);
         if (mesh->clusters().empty()) {
             objects_.push_back(o);
             continue;
@@ -48,19 +50,31 @@ void FramePlanner::placeRenderers(RenderWorld& world) {
     }
 }
 
+namespace {
+// Sub-meshes whose detail distance the camera is beyond are left out.
+bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest) {
+    if (submesh >= renderer.detailDistances.size()) return false;
+    const float reach = renderer.detailDistances[submesh];
+    return reach > 0 && nearest > reach;
+}
+}  // namespace
+
 void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::uint32_t index, float distance,
                                  bool shadowPass, DrawQueue& queue) const {
+    const float nearest = std::max(distance - length(o.bounds.extents), 0.0f);
     const auto add = [&](std::uint32_t submesh, std::uint32_t first, std::uint32_t count) {
-        if (count == 0) return;
+        if (count == 0 || tooFarForDetail(*o.renderer, submesh, nearest)) return;
         const Material* m = o.renderer->material(static_cast<int>(submesh));
         const bool blended = m && m->transparent();
         if (shadowPass) {
-            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, 0});
+            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance});
             return;
         }
         queue.add(blended ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque, {&mesh, m, first, count, index, distance});
     };
     if (o.cluster >= 0) {
+        // Every piece names the first piece's object (the same matrix), so neighbours draw as one.
+        index -= static_cast<std::uint32_t>(o.cluster);
         const MeshCluster& c = mesh.clusters()[o.cluster];
         add(c.submesh, c.firstIndex, c.indexCount);
         return;
@@ -86,7 +100,7 @@ void FramePlanner::placeTrails(RenderWorld& world) {
 
 void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vector3 eye, DrawQueue& queue) const {
     queue.clear();
-    const float farRadius = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad) * kFarScreenShare;
+    const float halfView = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         const FrameObject& o = objects_[i];
         if (!camera.seesLayer(o.layer) || !frustum.intersects(o.bounds)) continue;
@@ -96,18 +110,22 @@ void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vec
             queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance});
             continue;
         }
-        const bool small = o.farMesh && length(o.bounds.extents) < distance * farRadius;
-        queueSurfaces(o, small ? *o.farMesh : *o.mesh, i, distance, false, queue);
+        const float share = length(o.bounds.extents) / std::max(distance * halfView, 1e-3f);
+        const int level = share < kFarScreenShare[1] ? 1 : (share < kFarScreenShare[0] ? 0 : -1);
+        const Mesh* coarse = level >= 0 ? farMeshes_.farMesh(*o.mesh, level) : nullptr;
+        queueSurfaces(o, coarse ? *coarse : *o.mesh, i, distance, false, queue);
     }
     queue.prepare(objects_);
 }
 
-void FramePlanner::queueShadowCasters(const Frustum& sunView, DrawQueue& queue) const {
+void FramePlanner::queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue) const {
     queue.clear();
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         const FrameObject& o = objects_[i];
         if (!o.castShadows || !sunView.intersects(o.bounds)) continue;
-        queueSurfaces(o, *o.mesh, i, 0, true, queue);
+        const float away = distance(o.bounds.center, eye);
+        const Mesh* coarse = away > kDetailedShadowReach ? farMeshes_.farMesh(*o.mesh, 0) : nullptr;
+        queueSurfaces(o, coarse ? *coarse : *o.mesh, i, away, true, queue);
     }
     queue.prepare(objects_);
 }

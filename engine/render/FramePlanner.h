@@ -18,8 +18,9 @@ public:
     const std::vector<FrameObject>& objects() const { return objects_; }
     // Opaque, decal and blended draws of what the camera sees.
     void queueCamera(const Camera& camera, const Frustum& frustum, Vector3 eye, DrawQueue& queue) const;
-    // Opaque surfaces of shadow casters inside the sun's view.
-    void queueShadowCasters(const Frustum& sunView, DrawQueue& queue) const;
+    // Opaque surfaces of shadow casters inside the sun's view; casters away from eye cast from
+    // their coarse copies.
+    void queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue) const;
 
 private:
     void placeRenderers(RenderWorld& world);
@@ -28,7 +29,7 @@ private:
     void queueSurfaces(const FrameObject& o, const Mesh& mesh, std::uint32_t index, float distance, bool shadowPass,
                        DrawQueue& queue) const;
     std::vector<FrameObject> objects_;
-    FarMeshes farMeshes_;
+    mutable FarMeshes farMeshes_;  // made when first seen small
 };
 
 }  // namespace engine

@@ -141,11 +141,11 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
     lighting_.shadowView = ShadowMap::fit(lighting_.towardsSun, eye, normalized(pose.multiplyVector(Vector3::forward())),
                                           reference->fieldOfView, aspect, distance, quality.shadowMapSize);
     shadowMap_.ensure(quality.shadowMapSize);
-    renderShadowMap(Frustum(lighting_.shadowView.viewProjection));
+    renderShadowMap(Frustum(lighting_.shadowView.viewProjection), eye);
 }
 
-void SceneRenderer::renderShadowMap(const Frustum& sunView) {
-    planner_.queueShadowCasters(sunView, queue_);
+void SceneRenderer::renderShadowMap(const Frustum& sunView, Vector3 eye) {
+    planner_.queueShadowCasters(sunView, eye, queue_);
     shadowMap_.beginDrawing();
     depth_.use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, lighting_.shadowView.viewProjection.m);

@@ -52,7 +52,7 @@ private:
     };
 
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
-    void renderShadowMap(const Frustum& sunView);
+    void renderShadowMap(const Frustum& sunView, Vector3 eye);
     void placeContactShadows(RenderWorld& world, Scene& scene);
     void setContactShadowUniforms();
     void setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye, Vector3 fogRange);
