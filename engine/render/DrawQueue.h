@@ -51,6 +51,8 @@ public:
     void clear();
     void add(Kind kind, const DrawItem& item) { list(kind).push_back(item); }
     std::size_t size() const { return opaque_.size() + decals_.size() + transparent_.size(); }
+    // The opaque draws in the order they go to the driver (after prepare()).
+    const std::vector<DrawItem>& opaque() const { return opaque_; }
     // Triangles the queued draws hand the driver (each instance counted).
     std::size_t triangleCount() const;
     // Sorts the draws into batches and gathers their instance matrices (no GL).
