@@ -22,7 +22,11 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / scale2);
     vWorldPosition = world.xyz;
+#if defined(SHADOW_MODE) && SHADOW_MODE != 0
     vShadowCoord = (uShadowMatrix * world).xyz;
+#else
+    vShadowCoord = vec3(0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
