@@ -14,7 +14,9 @@ std::string defines(const LitVariant& v) {
            std::to_string(v.contactShadows ? 1 : 0) + "\n";
 }
 
-int litIndex(const LitVariant& v) { return (v.textured * 3 + v.shadowMode) * 2 + (v.contactShadows ? 1 : 0); }
+int index(const LitVariant& v) {
+    return ((((v.unlit ? 1 : 0) * 3 + v.textured) * 3 + v.shadowMode) * 2) + (v.contactShadows ? 1 : 0);
+}
 
 }  // namespace
 
@@ -49,15 +51,14 @@ LitUniforms::LitUniforms(const ShaderProgram& p)
 LitProgram::LitProgram(const std::string& defines)
     : program("lit", shaders::kLitVertex, shaders::kLitFragment, defines), uniforms(program) {}
 
-LitPrograms::LitPrograms() : unlit_(std::make_unique<LitProgram>(defines({true, 0, 0, false}))) {
-    for (int textured = 0; textured < 3; ++textured)
-        for (int shadowMode = 0; shadowMode < 3; ++shadowMode)
-            for (bool contact : {false, true}) {
-                const LitVariant v{false, textured, shadowMode, contact};
-                lit_[litIndex(v)] = std::make_unique<LitProgram>(defines(v));
-            }
-}
+LitPrograms::LitPrograms() { get({}); }
 
-LitProgram& LitPrograms::get(const LitVariant& variant) { return variant.unlit ? *unlit_ : *lit_[litIndex(variant)]; }
+LitProgram& LitPrograms::get(const LitVariant& variant) {
+    // An unlit surface reads no texture and no shadow: one program serves them all.
+    const LitVariant key = variant.unlit ? LitVariant{true, 0, 0, false} : variant;
+    auto& program = programs_[index(key)];
+    if (!program) program = std::make_unique<LitProgram>(defines(key));
+    return *program;
+}
 
 }  // namespace engine

@@ -32,14 +32,14 @@ struct LitProgram {
 
 class LitPrograms {
 public:
-    // Compiles every variant; throws std::runtime_error when the context cannot run them.
+    // Compiles the plainest variant; throws std::runtime_error when the context cannot run it.
     LitPrograms();
+    // Compiled on first use (a scene needs a few of them).
     LitProgram& get(const LitVariant& variant);
 
 private:
-    static constexpr int kLitVariants = 3 * 3 * 2;
-    std::unique_ptr<LitProgram> unlit_;
-    std::array<std::unique_ptr<LitProgram>, kLitVariants> lit_;
+    static constexpr int kVariants = 2 * 3 * 3 * 2;
+    std::array<std::unique_ptr<LitProgram>, kVariants> programs_;
 };
 
 }  // namespace engine
