@@ -85,10 +85,14 @@ private:
     SurfaceMeshes& meshes_;
 };
 
+// How finely open ground follows the land: hills need small cells, a flat town large ones.
+float groundCell(const CityLayout& layout) {
+    return layout.style->hillHeight > 0 ? kPatchCell : layout.style->river ? 12.0f : 40.0f;
+}
+
 void terrain(const CityLayout& layout, SurfaceWriter& w) {
-    const float cell = layout.style->hillHeight > 0 ? kPatchCell : layout.style->river ? 12.0f : 40.0f;
     w.patch(m::kTerrain, layout.minX - kTerrainMargin, layout.minZ - kTerrainMargin, layout.maxX + kTerrainMargin,
-            layout.maxZ + kTerrainMargin, kTerrainLift, cell);
+            layout.maxZ + kTerrainMargin, kTerrainLift, groundCell(layout));
 }
 
 const char* roadMaterial(StreetKind kind) { return kind == StreetKind::Bridge ? m::kRingAndBridge : m::kRoad; }
@@ -182,7 +186,7 @@ void plaza(const CityLayout& layout, const CityPlaza& plaza, SurfaceWriter& w) {
 void block(const CityLayout& layout, const CityBlock& b, SurfaceWriter& w) {
     if (b.kind == BlockKind::Water || b.kind == BlockKind::Woods) return;
     const bool green = b.kind == BlockKind::Park || static_cast<float>(b.seed % 1000) < layout.style->gardens * 1000;
-    w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight);
+    w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight, groundCell(layout));
 }
 }  // namespace
 
