@@ -21,6 +21,14 @@ bool startsBatch(const std::vector<DrawItem>& items, std::size_t k) {
     return k + 1 < items.size() && sameBatch(items[k], items[k + 1]);
 }
 
+bool batchOrder(const DrawItem& a, const DrawItem& b) {
+    const std::less<const void*> before;
+    if (a.material != b.material) return before(a.material, b.material);
+    if (a.mesh != b.mesh) return before(a.mesh, b.mesh);
+    if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
+    return a.indexCount < b.indexCount;
+}
+
 struct Run {
     std::size_t end;
     std::uint32_t indexCount;
@@ -58,18 +66,6 @@ void DrawQueue::orderNearToFar(std::vector<DrawItem>& items) {
                                                    items.begin() + static_cast<long>(span.end));
     items.swap(ordered_);
 }
-
-namespace {
-
-bool batchOrder(const DrawItem& a, const DrawItem& b) {
-    const std::less<const void*> before;
-    if (a.material != b.material) return before(a.material, b.material);
-    if (a.mesh != b.mesh) return before(a.mesh, b.mesh);
-    if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
-    return a.indexCount < b.indexCount;
-}
-
-}  // namespace
 
 DrawQueue::~DrawQueue() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);

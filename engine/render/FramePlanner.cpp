@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/MathUtil.h"
-
 #include "engine/core/SceneObject.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Trail.h"
 
@@ -17,6 +16,13 @@ namespace {
 constexpr float kFarScreenShare[FarMeshes::kLevels] = {0.07f, 0.025f};
 // Shadows are soft and coarse: casters farther than this from the camera cast from coarse copies.
 constexpr float kDetailedShadowReach = 15;
+
+// Sub-meshes whose detail distance the camera is beyond are left out.
+bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest) {
+    if (submesh >= renderer.detailDistances.size()) return false;
+    const float reach = renderer.detailDistances[submesh];
+    return reach > 0 && nearest > reach;
+}
 }  // namespace
 
 void FramePlanner::place(RenderWorld& world) {
@@ -49,15 +55,6 @@ void FramePlanner::placeRenderers(RenderWorld& world) {
         }
     }
 }
-
-namespace {
-// Sub-meshes whose detail distance the camera is beyond are left out.
-bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest) {
-    if (submesh >= renderer.detailDistances.size()) return false;
-    const float reach = renderer.detailDistances[submesh];
-    return reach > 0 && nearest > reach;
-}
-}  // namespace
 
 void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::uint32_t index, float distance,
                                  bool shadowPass, DrawQueue& queue) const {
