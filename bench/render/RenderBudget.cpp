@@ -5,6 +5,8 @@
 // and GL submission (the rasteriser's own threads are not in it).
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/content/AssetCatalog.h"
@@ -59,6 +61,13 @@ struct Drive {
     ~Drive() { installPreferences(nullptr); }
 };
 
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void budgetFrame(benchmark::State& state, const char* sceneName) {
     LogCapture quiet;
     GraphicsQuality::setLevel(static_cast<int>(state.range(0)));
@@ -67,11 +76,15 @@ void budgetFrame(benchmark::State& state, const char* sceneName) {
         state.SkipWithError(drive.display ? "the scene did not load" : "no offscreen OpenGL context");
         return;
     }
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         virtualAxes().set("Vertical", 1);
         drive.engine.runFrame(1.0f / 60);
         glFinish();
     }
+    // Every thread's CPU time, the rasteriser's included: the work of a frame, whatever else the
+    // machine is doing.
+    state.counters["all threads ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw calls"] = drive.service->lastDrawCalls();
     state.SetLabel(GraphicsQuality::names()[GraphicsQuality::level()]);
@@ -110,13 +123,15 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
         if (sun && quality.shadowMapSize > 0) {
             const ShadowView shadow = ShadowMap::fit(sun->towardsLight(), eye, camera->transform().forward(),
                                                      camera->fieldOfView, aspect, quality.shadowDistance, quality.shadowMapSize);
-            planner.queueShadowCasters(Frustum(shadow.viewProjection), shadowQueue);
+            planner.queueShadowCasters(Frustum(shadow.viewProjection), eye, shadowQueue);
             shadowQueue.prepare(planner.objects());
         } else {
             contact.gather(scene, planner.objects(), eye);
         }
     }
     state.counters["draws"] = static_cast<double>(cameraQueue.size() + shadowQueue.size());
+    state.counters["camera tris"] = static_cast<double>(cameraQueue.triangleCount());
+    state.counters["shadow tris"] = static_cast<double>(shadowQueue.triangleCount());
     state.SetLabel(quality.name);
     GraphicsQuality::setLevel(0);
 }

@@ -9,17 +9,63 @@ namespace engine {
 namespace {
 
 bool sameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.submesh == b.submesh && a.material == b.material;
+    return a.mesh == b.mesh && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.material == b.material;
+}
+
+// b's indices follow straight on from a's, in the same mesh and object: one draw covers both.
+bool continues(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.object == b.object && a.firstIndex + a.indexCount == b.firstIndex;
+}
+
+bool startsBatch(const std::vector<DrawItem>& items, std::size_t k) {
+    return k + 1 < items.size() && sameBatch(items[k], items[k + 1]);
 }
 
 bool batchOrder(const DrawItem& a, const DrawItem& b) {
     const std::less<const void*> before;
     if (a.material != b.material) return before(a.material, b.material);
     if (a.mesh != b.mesh) return before(a.mesh, b.mesh);
-    return a.submesh < b.submesh;
+    if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
+    return a.indexCount < b.indexCount;
+}
+
+struct Run {
+    std::size_t end;
+    std::uint32_t indexCount;
+    int instances;
+};
+
+// What one call draws from items[i] on: the instances of one range, or a lone range and the ranges
+// of the same object that follow on from it.
+Run runFrom(const std::vector<DrawItem>& items, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < items.size() && sameBatch(items[i], items[end])) ++end;
+    if (end > i + 1) return {end, items[i].indexCount, static_cast<int>(end - i)};
+    std::uint32_t indexCount = items[i].indexCount;
+    while (end < items.size() && continues(items[end - 1], items[end]) && !startsBatch(items, end))
+        indexCount += items[end++].indexCount;
+    return {end, indexCount, 1};
 }
 
 }  // namespace
+
+// Opaque draws near to far (each draw by its nearest part), so the depth test turns away most hidden
+// pixels before they are shaded.
+void DrawQueue::orderNearToFar(std::vector<DrawItem>& items) {
+    spans_.clear();
+    for (std::size_t i = 0; i < items.size();) {
+        const std::size_t end = runFrom(items, i).end;
+        float nearest = items[i].distance;
+        for (std::size_t k = i + 1; k < end; ++k) nearest = std::min(nearest, items[k].distance);
+        spans_.push_back({i, end, nearest});
+        i = end;
+    }
+    std::stable_sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.nearest < b.nearest; });
+    ordered_.clear();
+    for (const Span& span : spans_) ordered_.insert(ordered_.end(), items.begin() + static_cast<long>(span.begin),
+                                                   items.begin() + static_cast<long>(span.end));
+    items.swap(ordered_);
+}
 
 DrawQueue::~DrawQueue() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -31,8 +77,16 @@ void DrawQueue::clear() {
     transparent_.clear();
 }
 
+std::size_t DrawQueue::triangleCount() const {
+    std::size_t indices = 0;
+    for (const auto* items : {&opaque_, &decals_, &transparent_})
+        for (const DrawItem& item : *items) indices += item.indexCount;
+    return indices / 3;
+}
+
 void DrawQueue::prepare(const std::vector<FrameObject>& objects) {
     std::sort(opaque_.begin(), opaque_.end(), batchOrder);
+    orderNearToFar(opaque_);
     std::sort(decals_.begin(), decals_.end(), batchOrder);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -71,8 +125,7 @@ void DrawQueue::drawRuns(const std::vector<DrawItem>& items, std::size_t firstIn
     const Material* applied = nullptr;
     bool anyApplied = false;
     for (std::size_t i = 0; i < items.size();) {
-        std::size_t end = i + 1;
-        while (end < items.size() && sameBatch(items[i], items[end])) ++end;
+        const Run run = runFrom(items, i);
         const DrawItem& item = items[i];
         if (!anyApplied || item.material != applied) {
             applyMaterial(item.material);
@@ -81,12 +134,11 @@ void DrawQueue::drawRuns(const std::vector<DrawItem>& items, std::size_t firstIn
         }
         meshes.bind(*item.mesh, frame);
         GpuMeshCache::setInstanceMatrices(instanceBuffer_, (firstInstance + i) * sizeof(Matrix4));
-        const SubMesh& part = item.mesh->submeshes()[item.submesh];
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(static_cast<std::size_t>(part.firstIndex) * 4),
-                                static_cast<GLsizei>(end - i));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(static_cast<std::size_t>(item.firstIndex) * 4),
+                                run.instances);
         ++drawCalls_;
-        i = end;
+        i = run.end;
     }
 }
 

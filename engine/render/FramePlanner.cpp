@@ -1,13 +1,33 @@
 #include "engine/render/FramePlanner.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Trail.h"
 
 namespace engine {
 
+namespace {
+// A detailed mesh whose half-diagonal covers less than these shares of half the view's height (about
+// 25 and 8 pixels of a 720-line picture) is drawn from its coarse, then its coarser copy.
+constexpr float kFarScreenShare[FarMeshes::kLevels] = {0.07f, 0.025f};
+// Shadows are soft and coarse: casters farther than this from the camera cast from coarse copies.
+constexpr float kDetailedShadowReach = 15;
+
+// Sub-meshes whose detail distance the camera is beyond are left out.
+bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest) {
+    if (submesh >= renderer.detailDistances.size()) return false;
+    const float reach = renderer.detailDistances[submesh];
+    return reach > 0 && nearest > reach;
+}
+}  // namespace
+
 void FramePlanner::place(RenderWorld& world) {
     objects_.clear();
+    farMeshes_.collect();
     placeRenderers(world);
     placeTrails(world);
 }
@@ -23,7 +43,42 @@ void FramePlanner::placeRenderers(RenderWorld& world) {
         o.renderer = renderer;
         o.layer = renderer->object().layer();
         o.castShadows = renderer->castShadows;
-        objects_.push_back(o);
+        if (mesh->clusters().empty()) {
+            objects_.push_back(o);
+            continue;
+        }
+        // A mesh in pieces: each piece is culled on its own box.
+        for (std::size_t k = 0; k < mesh->clusters().size(); ++k) {
+            o.cluster = static_cast<int>(k);
+            o.bounds = transformBounds(mesh->clusters()[k].bounds, o.world);
+            objects_.push_back(o);
+        }
+    }
+}
+
+void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::uint32_t index, float distance,
+                                 bool shadowPass, DrawQueue& queue) const {
+    const float nearest = std::max(distance - length(o.bounds.extents), 0.0f);
+    const auto add = [&](std::uint32_t submesh, std::uint32_t first, std::uint32_t count) {
+        if (count == 0 || tooFarForDetail(*o.renderer, submesh, nearest)) return;
+        const Material* m = o.renderer->material(static_cast<int>(submesh));
+        const bool blended = m && m->transparent();
+        if (shadowPass) {
+            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance});
+            return;
+        }
+        queue.add(blended ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque, {&mesh, m, first, count, index, distance});
+    };
+    if (o.cluster >= 0) {
+        // Every piece names the first piece's object (the same matrix), so neighbours draw as one.
+        index -= static_cast<std::uint32_t>(o.cluster);
+        const MeshCluster& c = mesh.clusters()[o.cluster];
+        add(c.submesh, c.firstIndex, c.indexCount);
+        return;
+    }
+    for (int s = 0; s < mesh.submeshCount(); ++s) {
+        const SubMesh& part = mesh.submeshes()[s];
+        add(static_cast<std::uint32_t>(s), part.firstIndex, part.indexCount);
     }
 }
 
@@ -42,35 +97,32 @@ void FramePlanner::placeTrails(RenderWorld& world) {
 
 void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vector3 eye, DrawQueue& queue) const {
     queue.clear();
+    const float halfView = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         const FrameObject& o = objects_[i];
         if (!camera.seesLayer(o.layer) || !frustum.intersects(o.bounds)) continue;
         const float distance = engine::distance(o.bounds.center, eye);
         if (!o.renderer) {
-            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, 0, i, distance});
+            const SubMesh& all = o.mesh->submeshes()[0];
+            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance});
             continue;
         }
-        for (int s = 0; s < o.mesh->submeshCount(); ++s) {
-            if (o.mesh->submeshes()[s].indexCount == 0) continue;
-            const Material* m = o.renderer->material(s);
-            const auto kind = m && m->transparent() ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque;
-            queue.add(kind, {o.mesh, m, static_cast<std::uint32_t>(s), i, distance});
-        }
+        const float share = length(o.bounds.extents) / std::max(distance * halfView, 1e-3f);
+        const int level = share < kFarScreenShare[1] ? 1 : (share < kFarScreenShare[0] ? 0 : -1);
+        const Mesh* coarse = level >= 0 ? farMeshes_.farMesh(*o.mesh, level) : nullptr;
+        queueSurfaces(o, coarse ? *coarse : *o.mesh, i, distance, false, queue);
     }
     queue.prepare(objects_);
 }
 
-void FramePlanner::queueShadowCasters(const Frustum& sunView, DrawQueue& queue) const {
+void FramePlanner::queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue) const {
     queue.clear();
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         const FrameObject& o = objects_[i];
         if (!o.castShadows || !sunView.intersects(o.bounds)) continue;
-        for (int s = 0; s < o.mesh->submeshCount(); ++s) {
-            if (o.mesh->submeshes()[s].indexCount == 0) continue;
-            const Material* m = o.renderer->material(s);
-            if (m && m->transparent()) continue;
-            queue.add(DrawQueue::Kind::Opaque, {o.mesh, nullptr, static_cast<std::uint32_t>(s), i, 0});
-        }
+        const float away = distance(o.bounds.center, eye);
+        const Mesh* coarse = away > kDetailedShadowReach ? farMeshes_.farMesh(*o.mesh, 0) : nullptr;
+        queueSurfaces(o, coarse ? *coarse : *o.mesh, i, away, true, queue);
     }
     queue.prepare(objects_);
 }

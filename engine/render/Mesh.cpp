@@ -14,10 +14,11 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh() : id_(nextMeshId()) {}
 
 void Mesh::assign(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices,
-                  const std::vector<SubMesh>& submeshes) {
+                  const std::vector<SubMesh>& submeshes, const std::vector<MeshCluster>& clusters) {
     vertices_.assign(vertices.begin(), vertices.end());
     indices_.assign(indices.begin(), indices.end());
     submeshes_.assign(submeshes.begin(), submeshes.end());
+    clusters_.assign(clusters.begin(), clusters.end());
     if (vertices_.empty()) {
         bounds_ = {};
     } else {

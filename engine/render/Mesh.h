@@ -20,6 +20,15 @@ struct SubMesh {
     std::uint32_t indexCount = 0;
 };
 
+// A piece of a large mesh (a town's pavements) with its own box, so views draw only the pieces they
+// see: a stretch of one sub-mesh's indices.
+struct MeshCluster {
+    std::uint32_t submesh = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 class Mesh {
 public:
     Mesh();
@@ -34,12 +43,14 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<SubMesh>& submeshes() const { return submeshes_; }
     int submeshCount() const { return static_cast<int>(submeshes_.size()); }
+    // Empty unless the mesh was built in pieces; then every sub-mesh's indices are covered by them.
+    const std::vector<MeshCluster>& clusters() const { return clusters_; }
     const Bounds& bounds() const { return bounds_; }
     bool empty() const { return indices_.empty(); }
 
     // Replaces the geometry; the vectors keep their capacity, so dynamic meshes do not reallocate.
     void assign(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices,
-                const std::vector<SubMesh>& submeshes);
+                const std::vector<SubMesh>& submeshes, const std::vector<MeshCluster>& clusters = {});
 
 private:
     std::uint64_t id_;
@@ -47,6 +58,7 @@ private:
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> submeshes_;
+    std::vector<MeshCluster> clusters_;
     Bounds bounds_;
 };
 

@@ -1,10 +1,30 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/render/VertexRuns.h"
+
 namespace engine {
 
 namespace {
 // Screen-front faces run counter-clockwise; in this left-handed world that is cross(c - a, b - a).
 Vector3 faceNormal(Vector3 a, Vector3 b, Vector3 c) { return cross(c - a, b - a); }
+
+// Interleaves the bits of two grid coordinates (offset to be positive): neighbours stay near.
+std::uint64_t zOrder(int x, int z) {
+    const auto spread = [](std::uint32_t v) {
+        std::uint64_t r = v;
+        r = (r | (r << 16)) & 0x0000FFFF0000FFFFull;
+        r = (r | (r << 8)) & 0x00FF00FF00FF00FFull;
+        r = (r | (r << 4)) & 0x0F0F0F0F0F0F0F0Full;
+        r = (r | (r << 2)) & 0x3333333333333333ull;
+        r = (r | (r << 1)) & 0x5555555555555555ull;
+        return r;
+    };
+    return spread(static_cast<std::uint32_t>(x + (1 << 30))) | (spread(static_cast<std::uint32_t>(z + (1 << 30))) << 1);
+}
 }  // namespace
 
 void MeshBuilder::setSubmesh(int index) {
@@ -60,13 +80,38 @@ bool MeshBuilder::empty() const {
 }
 
 void MeshBuilder::buildInto(Mesh& mesh) const {
-    std::vector<std::uint32_t> indices;
+    VertexRuns runs(vertices_);
     std::vector<SubMesh> submeshes;
-    for (const auto& part : submeshIndices_) {
-        submeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(part.size())});
-        indices.insert(indices.end(), part.begin(), part.end());
+    for (const auto& part : submeshIndices_)
+        submeshes.push_back({runs.append(part.data(), part.size()), static_cast<std::uint32_t>(part.size())});
+    mesh.assign(runs.vertices(), runs.indices(), submeshes);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::buildInCells(float cellSize) const {
+    VertexRuns runs(vertices_);
+    std::vector<SubMesh> submeshes;
+    std::vector<MeshCluster> clusters;
+    for (std::size_t s = 0; s < submeshIndices_.size(); ++s) {
+        const auto& part = submeshIndices_[s];
+        // Squares in Z order, so the squares a view sees mostly follow on in the index buffer and
+        // draw together.
+        std::map<std::uint64_t, std::vector<std::uint32_t>> cells;
+        for (std::size_t t = 0; t + 2 < part.size(); t += 3) {
+            const Vector3 middle =
+                (vertices_[part[t]].position + vertices_[part[t + 1]].position + vertices_[part[t + 2]].position) / 3.0f;
+            auto& cell = cells[zOrder(static_cast<int>(std::floor(middle.x / cellSize)), static_cast<int>(std::floor(middle.z / cellSize)))];
+            cell.insert(cell.end(), part.begin() + static_cast<long>(t), part.begin() + static_cast<long>(t) + 3);
+        }
+        const auto first = static_cast<std::uint32_t>(runs.indices().size());
+        for (const auto& [key, indices] : cells) {
+            const std::uint32_t start = runs.append(indices.data(), indices.size());
+            clusters.push_back({static_cast<std::uint32_t>(s), start, static_cast<std::uint32_t>(indices.size()), runs.lastBounds()});
+        }
+        submeshes.push_back({first, static_cast<std::uint32_t>(part.size())});
     }
-    mesh.assign(vertices_, indices, submeshes);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->assign(runs.vertices(), runs.indices(), submeshes, clusters);
+    return mesh;
 }
 
 std::shared_ptr<Mesh> MeshBuilder::build() const {

@@ -28,6 +28,9 @@ public:
 
     bool empty() const;
     std::shared_ptr<Mesh> build() const;
+    // The same mesh in pieces: each sub-mesh's triangles grouped by the square of cellSize metres
+    // (on x and z, in mesh space) their middle lies in, so a view draws only the squares it sees.
+    std::shared_ptr<Mesh> buildInCells(float cellSize) const;
     // Writes into an existing mesh (dynamic geometry keeps its identity and buffers).
     void buildInto(Mesh& mesh) const;
     void clear();

@@ -23,6 +23,10 @@ public:
     // materials[i] colours sub-mesh i; sub-meshes past the end use the last one.
     std::vector<Resource<Material>> materials;
     bool castShadows = true;
+    // Fine detail (window rows, lamp posts) that nobody sees from far away: sub-mesh i is not drawn
+    // when the camera is farther than detailDistances[i] metres from the mesh's box (0 or past the
+    // end of the list: always drawn). Set by code; not authored.
+    std::vector<float> detailDistances;
 
     // Replaces the mesh from now on (generated geometry).
     void setMesh(std::shared_ptr<Mesh> replacement);

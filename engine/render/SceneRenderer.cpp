@@ -60,41 +60,8 @@ PixelRect pixels(const Rect& viewport, int width, int height) {
 
 }  // namespace
 
-SceneRenderer::LitUniforms::LitUniforms(const ShaderProgram& p)
-    : viewProjection(p.uniform("uViewProjection")),
-      shadowMatrix(p.uniform("uShadowMatrix")),
-      colour(p.uniform("uColor")),
-      emission(p.uniform("uEmission")),
-      smoothness(p.uniform("uSmoothness")),
-      unlit(p.uniform("uUnlit")),
-      cameraPosition(p.uniform("uCameraPosition")),
-      sunDirection(p.uniform("uSunDirection")),
-      sunColour(p.uniform("uSunColor")),
-      ambientSky(p.uniform("uAmbientSky")),
-      ambientEquator(p.uniform("uAmbientEquator")),
-      ambientGround(p.uniform("uAmbientGround")),
-      fogColour(p.uniform("uFogColor")),
-      fogRange(p.uniform("uFogRange")),
-      shadowMode(p.uniform("uShadowMode")),
-      shadowTexel(p.uniform("uShadowTexel")),
-      shadowBias(p.uniform("uShadowBias")),
-      shadowDistance(p.uniform("uShadowDistance")),
-      shadowMap(p.uniform("uShadowMap")),
-      textured(p.uniform("uTextured")),
-      textureScale(p.uniform("uTextureScale")),
-      surfaceMap(p.uniform("uSurfaceMap")),
-      windowGlow(p.uniform("uWindowGlow")),
-      skyZenith(p.uniform("uSkyZenith")),
-      skyHorizon(p.uniform("uSkyHorizon")),
-      skyGround(p.uniform("uSkyGround")),
-      contactShadowCount(p.uniform("uContactShadowCount")),
-      contactShadowPlace(p.uniform("uContactShadowPlace")),
-      contactShadowShape(p.uniform("uContactShadowShape")) {}
-
 SceneRenderer::SceneRenderer()
-    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
-      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
-      litUniforms_(lit_),
+    : depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
       depthViewProjection_(depth_.uniform("uViewProjection")) {}
 
 void SceneRenderer::beginFrame(Scene& scene, long frame, int targetWidth, int targetHeight) {
@@ -141,11 +108,11 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
     lighting_.shadowView = ShadowMap::fit(lighting_.towardsSun, eye, normalized(pose.multiplyVector(Vector3::forward())),
                                           reference->fieldOfView, aspect, distance, quality.shadowMapSize);
     shadowMap_.ensure(quality.shadowMapSize);
-    renderShadowMap(Frustum(lighting_.shadowView.viewProjection));
+    renderShadowMap(Frustum(lighting_.shadowView.viewProjection), eye);
 }
 
-void SceneRenderer::renderShadowMap(const Frustum& sunView) {
-    planner_.queueShadowCasters(sunView, queue_);
+void SceneRenderer::renderShadowMap(const Frustum& sunView, Vector3 eye) {
+    planner_.queueShadowCasters(sunView, eye, queue_);
     shadowMap_.beginDrawing();
     depth_.use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, lighting_.shadowView.viewProjection.m);
@@ -159,12 +126,11 @@ void SceneRenderer::renderShadowMap(const Frustum& sunView) {
     drawCalls_ += queue_.drawCalls();
 }
 
-void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye,
-                                     Vector3 fog) {
-    const LitUniforms& u = litUniforms_;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+void SceneRenderer::setSceneUniforms(const LitUniforms& u) {
+    const RenderSettings& settings = *view_.settings;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view_.viewProjection.m);
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, lighting_.shadowView.textureMatrix.m);
-    uniform3(u.cameraPosition, eye);
+    uniform3(u.cameraPosition, view_.eye);
     uniform3(u.sunDirection, lighting_.towardsSun);
     uniform3(u.sunColour, lighting_.sunLinear);
     uniform3(u.ambientSky, linearRgb(settings.ambientSkyColor));
@@ -176,12 +142,10 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     uniform3(u.skyHorizon, linearRgb(sky.horizonColor));
     uniform3(u.skyGround, linearRgb(sky.groundColor));
     glUniform1f(u.windowGlow, windowGlow(lighting_.sunLinear, sky.cloudiness));
-    setContactShadowUniforms();
+    setContactShadowUniforms(u);
     glUniform1i(u.surfaceMap, 1);
     uniform3(u.fogColour, rgb(settings.fogColor));
-    uniform3(u.fogRange, fog);
-    const bool soft = GraphicsQuality::current().softShadows;
-    glUniform1i(u.shadowMode, lighting_.shadows ? (soft ? 2 : 1) : 0);
+    uniform3(u.fogRange, view_.fog);
     glUniform1f(u.shadowTexel, lighting_.shadowView.texel);
     glUniform1f(u.shadowBias, lighting_.shadowView.depthBias);
     glUniform1f(u.shadowDistance, lighting_.shadowDistance);
@@ -190,7 +154,7 @@ void SceneRenderer::setSceneUniforms(const RenderSettings& settings, const Matri
     glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? shadowMap_.texture() : 0);
 }
 
-void SceneRenderer::setContactShadowUniforms() {
+void SceneRenderer::setContactShadowUniforms(const LitUniforms& u) {
     const auto& shadows = contactShadows_.shadows();
     std::array<float, 4 * ContactShadows::kMost> place{}, shape{};
     for (std::size_t i = 0; i < shadows.size(); ++i) {
@@ -199,20 +163,37 @@ void SceneRenderer::setContactShadowUniforms() {
         std::copy(p, p + 4, place.begin() + static_cast<long>(i) * 4);
         std::copy(q, q + 4, shape.begin() + static_cast<long>(i) * 4);
     }
-    const LitUniforms& u = litUniforms_;
     glUniform1i(u.contactShadowCount, static_cast<int>(shadows.size()));
     glUniform4fv(u.contactShadowPlace, ContactShadows::kMost, place.data());
     glUniform4fv(u.contactShadowShape, ContactShadows::kMost, shape.data());
 }
 
+// The variant for this material in this pass is made current, its scene uniforms set once a pass.
+const LitUniforms& SceneRenderer::useProgramFor(const Material& m, const TextureCache::Entry& texture) {
+    LitVariant variant;
+    variant.unlit = m.shader != MaterialShader::Lit;
+    variant.textured = texture.texture ? (texture.wallsOnly ? 2 : 1) : 0;
+    variant.shadowMode = lighting_.shadows ? (GraphicsQuality::current().softShadows ? 2 : 1) : 0;
+    variant.contactShadows = !contactShadows_.shadows().empty();
+    LitProgram& program = lit_.get(variant);
+    if (&program != current_) {
+        program.program.use();
+        current_ = &program;
+    }
+    if (program.pass != pass_) {
+        setSceneUniforms(program.uniforms);
+        program.pass = pass_;
+    }
+    return program.uniforms;
+}
+
 void SceneRenderer::applyMaterial(const Material* material) {
     const Material& m = material ? *material : defaultMaterial();
-    const LitUniforms& u = litUniforms_;
-    glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
-    uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
     const TextureCache::Entry texture =
         m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture, GraphicsQuality::current().textureAnisotropy);
-    glUniform1i(u.textured, texture.texture ? (texture.wallsOnly ? 2 : 1) : 0);
+    const LitUniforms& u = useProgramFor(m, texture);
+    glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
+    uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
     glUniform1f(u.textureScale, m.textureScale);
     if (texture.texture) {
         glActiveTexture(GL_TEXTURE1);
@@ -220,7 +201,6 @@ void SceneRenderer::applyMaterial(const Material* material) {
         glActiveTexture(GL_TEXTURE0);
     }
     glUniform1f(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
-    glUniform1i(u.unlit, m.shader == MaterialShader::Lit ? 0 : 1);
     if (m.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
 }
@@ -261,8 +241,9 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     planner_.queueCamera(camera, Frustum(viewProjection), eye, queue_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    lit_.use();
-    setSceneUniforms(settings, viewProjection, eye, fog);
+    view_ = {&settings, viewProjection, eye, fog};
+    ++pass_;
+    current_ = nullptr;
     queue_.submit(meshes_, frame_, [this](const Material* m) { applyMaterial(m); });
     drawCalls_ += queue_.drawCalls();
 

@@ -10,6 +10,7 @@
 #include "engine/render/FramePlanner.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GpuMeshCache.h"
+#include "engine/render/LitPrograms.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShaderProgram.h"
@@ -43,24 +44,26 @@ private:
         ShadowView shadowView;
         float shadowDistance = 0;
     };
-    struct LitUniforms {
-        int viewProjection, shadowMatrix, colour, emission, smoothness, unlit, cameraPosition, sunDirection, sunColour,
-            ambientSky, ambientEquator, ambientGround, fogColour, fogRange, shadowMode, shadowTexel, shadowBias,
-            shadowDistance, shadowMap, textured, textureScale, surfaceMap, windowGlow, skyZenith, skyHorizon, skyGround,
-            contactShadowCount, contactShadowPlace, contactShadowShape;
-        explicit LitUniforms(const ShaderProgram& p);
+    // What the lit programs of the camera being drawn share.
+    struct PassView {
+        const RenderSettings* settings = nullptr;
+        Matrix4 viewProjection;
+        Vector3 eye, fog;
     };
 
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
-    void renderShadowMap(const Frustum& sunView);
+    void renderShadowMap(const Frustum& sunView, Vector3 eye);
     void placeContactShadows(RenderWorld& world, Scene& scene);
-    void setContactShadowUniforms();
-    void setSceneUniforms(const RenderSettings& settings, const Matrix4& viewProjection, Vector3 eye, Vector3 fogRange);
+    void setContactShadowUniforms(const LitUniforms& u);
+    void setSceneUniforms(const LitUniforms& u);
+    const LitUniforms& useProgramFor(const Material& m, const TextureCache::Entry& texture);
     void applyMaterial(const Material* material);
 
-    ShaderProgram lit_;
+    LitPrograms lit_;
+    LitProgram* current_ = nullptr;
+    long pass_ = 0;
+    PassView view_;
     ShaderProgram depth_;
-    LitUniforms litUniforms_;
     int depthViewProjection_;
     SkyPass sky_;
     ParticlePass particles_;

@@ -13,10 +13,10 @@ const char* versionLine() {
                                  : "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 }
 
-unsigned compile(const std::string& name, GLenum stage, const char* source) {
+unsigned compile(const std::string& name, GLenum stage, const char* source, const std::string& defines) {
     const unsigned shader = glCreateShader(stage);
-    const char* parts[] = {versionLine(), source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {versionLine(), defines.c_str(), source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -30,11 +30,12 @@ unsigned compile(const std::string& name, GLenum stage, const char* source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const unsigned vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
+ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                             const std::string& defines) {
+    const unsigned vertex = compile(name, GL_VERTEX_SHADER, vertexSource, defines);
     unsigned fragment = 0;
     try {
-        fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+        fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
     } catch (...) {
         glDeleteShader(vertex);
         throw;

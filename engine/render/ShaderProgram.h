@@ -7,8 +7,10 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    // Throws std::runtime_error with the compiler's log when a stage fails.
-    ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    // Throws std::runtime_error with the compiler's log when a stage fails. defines ("#define X 1\n"
+    // lines) go in front of both stages, after the version line.
+    ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                  const std::string& defines = "");
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

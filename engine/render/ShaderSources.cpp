@@ -22,17 +22,21 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / scale2);
     vWorldPosition = world.xyz;
+#if defined(SHADOW_MODE) && SHADOW_MODE != 0
     vShadowCoord = (uShadowMatrix * world).xyz;
+#else
+    vShadowCoord = vec3(0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(
+// Built in variants (a software rasteriser runs both sides of a branch): UNLIT 0/1, TEXTURED 0 none,
+// 1 every face, 2 walls only; SHADOW_MODE 0 none, 1 one tap, 2 filtered; CONTACT_SHADOWS 0/1.
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
-uniform int uUnlit;
-uniform int uTextured;
 uniform float uTextureScale;
 uniform sampler2D uSurfaceMap;
 uniform float uWindowGlow;
@@ -47,7 +51,6 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform vec3 uFogColor;
 uniform vec3 uFogRange;
-uniform int uShadowMode;
 uniform float uShadowTexel;
 uniform float uShadowBias;
 uniform float uShadowDistance;
@@ -72,26 +75,33 @@ vec3 toDisplay(vec3 c) {
 }
 
 float sunVisibility(float facing, float viewDistance) {
-    if (uShadowMode == 0 || facing <= 0.0) return 1.0;
+#if SHADOW_MODE == 0
+    return 1.0;
+#else
+    if (facing <= 0.0) return 1.0;
     vec3 c = vShadowCoord;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     c.z -= uShadowBias * (1.0 + 2.0 * (1.0 - facing));
     float lit = 0.0;
-    if (uShadowMode == 1) {
-        lit = texture(uShadowMap, c);
-    } else {
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                lit += texture(uShadowMap, c + vec3(float(x), float(y), 0.0) * uShadowTexel);
-        lit /= 9.0;
-    }
+#if SHADOW_MODE == 1
+    lit = texture(uShadowMap, c);
+#else
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, c + vec3(float(x), float(y), 0.0) * uShadowTexel);
+    lit /= 9.0;
+#endif
     float fade = clamp((viewDistance - uShadowDistance * 0.8) / (uShadowDistance * 0.2), 0.0, 1.0);
     return mix(lit, 1.0, fade);
+#endif
 }
 
 // Soft dark patches on the ground under cars where no shadow map is drawn: place is the footprint's
 // centre (x, z), the underside's height and the reach; shape its heading (x, z) and half sizes.
 float contactOcclusion(vec3 n) {
+#if CONTACT_SHADOWS == 0
+    return 0.0;
+#else
     float occlusion = 0.0;
     if (n.y < 0.6) return 0.0;
     for (int i = 0; i < 8; ++i) {
@@ -106,6 +116,7 @@ float contactOcclusion(vec3 n) {
         occlusion = max(occlusion, inside * (1.0 - max(below, 0.0) / place.w));
     }
     return occlusion * 0.8;
+#endif
 }
 
 vec3 ambient(vec3 n) {
@@ -118,16 +129,21 @@ vec3 skyColour(vec3 d) {
 
 // The texture seen from the axis the surface faces most: ground from above, walls from the side.
 vec4 surfaceDetail(vec3 n) {
-    if (uTextured == 0) return vec4(0.5, 0.5, 0.5, 0.0);
+#if TEXTURED == 0
+    return vec4(0.5, 0.5, 0.5, 0.0);
+#else
     vec3 a = abs(n);
     vec2 uv;
     if (a.y >= a.x && a.y >= a.z) {
-        if (uTextured == 2) return vec4(0.5, 0.5, 0.5, 0.0);
+#if TEXTURED == 2
+        return vec4(0.5, 0.5, 0.5, 0.0);
+#endif
         uv = vWorldPosition.xz;
     } else {
         uv = vec2(a.x >= a.z ? vWorldPosition.z : vWorldPosition.x, vWorldPosition.y);
     }
     return texture(uSurfaceMap, uv / uTextureScale);
+#endif
 }
 
 void main() {
@@ -135,9 +151,10 @@ void main() {
     float viewDistance = length(toCamera);
     vec3 colour;
     float alpha = uColor.a;
-    if (uUnlit != 0) {
-        colour = uColor.rgb + sqrt(uEmission);
-    } else {
+#if UNLIT
+    colour = uColor.rgb + sqrt(uEmission);
+#else
+    {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 view = toCamera / max(viewDistance, 1e-4);
@@ -163,6 +180,7 @@ void main() {
         colour = toDisplay(linear);
         alpha = mix(alpha, 1.0, fresnel * (1.0 - alpha));
     }
+#endif
     float fog = uFogRange.z * clamp((viewDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     fragColor = vec4(mix(colour, uFogColor, fog), alpha);
 }

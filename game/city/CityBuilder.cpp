@@ -28,6 +28,20 @@ namespace m = city_material;
 namespace {
 using MaterialRef = engine::Resource<engine::Material>;
 
+// The town's ground and paint are drawn in squares of this size, so a view draws only those it sees.
+constexpr float kSurfaceCell = 64;
+
+// Far away the facade's own painted windows stand in for the window rows, and posts, lamps and
+// trunks are under a pixel wide: those sub-meshes are drawn only this near (metres; 0 always).
+std::vector<float> blockDetailDistances() {
+    std::vector<float> reach(kBlockParts, 0.0f);
+    reach[kWindowPart] = 300;
+    reach[kTrunkPart] = 250;
+    reach[kPostPart] = 150;
+    reach[kLampPart] = 150;
+    return reach;
+}
+
 MaterialRef snowTwin(const char* name) { return MaterialRef(std::string(name) + m::kSnowSuffix); }
 
 void look(SceneObject& o, std::shared_ptr<engine::Mesh> mesh, const std::vector<std::string>& materials, bool shadows) {
@@ -98,14 +112,14 @@ private:
         for (auto& [material, builder] : meshes) {
             auto& o = scene_.createObject(material, &parent);
             o.setTag("Ground");
-            auto mesh = builder.build();
+            auto mesh = builder.buildInCells(kSurfaceCell);
             look(o, mesh, {material}, false);
             collide(o, *mesh);
             snowFor(o, material);
         }
         engine::MeshBuilder markings;
         addRoadMarkings(layout_, markings);
-        look(group("Road Markings"), markings.build(), {m::kMarking}, false);
+        look(group("Road Markings"), markings.buildInCells(kSurfaceCell), {m::kMarking}, false);
         if (layout_.river.west < layout_.river.east) water();
     }
 
@@ -127,6 +141,7 @@ private:
             auto& o = scene_.createObject("Block " + std::to_string(++n), &parent);
             o.transform().setPosition(model.origin);
             look(o, mesh.build(), model.materials, true);
+            o.getComponent<engine::MeshRenderer>()->detailDistances = blockDetailDistances();
             for (const auto& solid : model.solids) {
                 auto& box = o.addComponent<engine::BoxCollider>();
                 box.size = solid.size;

@@ -40,16 +40,20 @@ public:
     void band(const char* material, const Polyline& line, float left, float right, float lift, bool onGround) {
         MeshBuilder& b = meshes_[material];
         const Polyline l = moved(line, left, lift, onGround), r = moved(line, right, lift, onGround);
-        for (std::size_t i = 0; i + 1 < line.size(); ++i) b.quad(l[i], l[i + 1], r[i + 1], r[i], Vector3::up());
+        const std::vector<std::size_t> at = corners(l, r);
+        for (std::size_t k = 0; k + 1 < at.size(); ++k)
+            b.quad(l[at[k]], l[at[k + 1]], r[at[k + 1]], r[at[k]], Vector3::up());
     }
 
     // The upright face of a kerb along a line at an offset, facing `outward` of the line's right.
     void kerbFace(const char* material, const Polyline& line, float offset, float facing, bool onGround) {
         MeshBuilder& b = meshes_[material];
         const Polyline low = moved(line, offset, kRoadLift, onGround), high = moved(line, offset, kKerbHeight, onGround);
-        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-            const Vector3 out = rightOf(line[i + 1] - line[i]) * facing;
-            b.quad(low[i], low[i + 1], high[i + 1], high[i], out);
+        const std::vector<std::size_t> at = corners(low, high);
+        for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+            const std::size_t i = at[k], j = at[k + 1];
+            const Vector3 out = rightOf(line[j] - line[i]) * facing;
+            b.quad(low[i], low[j], high[j], high[i], out);
         }
     }
 
@@ -75,6 +79,22 @@ public:
     Vector3 at(float x, float z, float lift) const { return {x, layout_.ground(x, z) + lift, z}; }
 
 private:
+    // The points where either edge of a strip bends, its ends included: a straight stretch on level
+    // ground becomes one long quad instead of one every few metres (fewer triangles to draw, the same
+    // surface).
+    static std::vector<std::size_t> corners(const Polyline& a, const Polyline& b) {
+        std::vector<std::size_t> at{0};
+        for (std::size_t i = 1; i + 1 < a.size(); ++i)
+            if (bends(a, i) || bends(b, i)) at.push_back(i);
+        if (a.size() > 1) at.push_back(a.size() - 1);
+        return at;
+    }
+    static bool bends(const Polyline& line, std::size_t i) {
+        const Vector3 before = line[i] - line[i - 1], after = line[i + 1] - line[i];
+        const float lengths = before.length() * after.length();
+        return lengths <= 0 || engine::cross(before, after).length() > 1e-4f * lengths;
+    }
+
     Polyline moved(const Polyline& line, float offset, float lift, bool onGround) const {
         Polyline out = offsetPolyline(line, offset, [&](Vector3 p) { return onGround ? layout_.ground(p) : p.y; });
         for (auto& p : out) p.y += lift;
@@ -85,10 +105,14 @@ private:
     SurfaceMeshes& meshes_;
 };
 
+// How finely open ground follows the land: hills need small cells, a flat town large ones.
+float groundCell(const CityLayout& layout) {
+    return layout.style->hillHeight > 0 ? kPatchCell : layout.style->river ? 12.0f : 40.0f;
+}
+
 void terrain(const CityLayout& layout, SurfaceWriter& w) {
-    const float cell = layout.style->hillHeight > 0 ? kPatchCell : layout.style->river ? 12.0f : 40.0f;
     w.patch(m::kTerrain, layout.minX - kTerrainMargin, layout.minZ - kTerrainMargin, layout.maxX + kTerrainMargin,
-            layout.maxZ + kTerrainMargin, kTerrainLift, cell);
+            layout.maxZ + kTerrainMargin, kTerrainLift, groundCell(layout));
 }
 
 const char* roadMaterial(StreetKind kind) { return kind == StreetKind::Bridge ? m::kRingAndBridge : m::kRoad; }
@@ -182,7 +206,7 @@ void plaza(const CityLayout& layout, const CityPlaza& plaza, SurfaceWriter& w) {
 void block(const CityLayout& layout, const CityBlock& b, SurfaceWriter& w) {
     if (b.kind == BlockKind::Water || b.kind == BlockKind::Woods) return;
     const bool green = b.kind == BlockKind::Park || static_cast<float>(b.seed % 1000) < layout.style->gardens * 1000;
-    w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight);
+    w.patch(green ? m::kGrass : m::kFloor, b.x0, b.z0, b.x1, b.z1, kKerbHeight, groundCell(layout));
 }
 }  // namespace
 

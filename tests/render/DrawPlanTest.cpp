@@ -1,0 +1,170 @@
+// What the renderer hands the driver for a view, without GL: meshes in pieces culled piece by piece,
+// coarse copies for what is small on screen, fine detail only near, opaque draws near to far.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FramePlanner.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSimplifier.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine::test {
+
+namespace {
+
+// A flat ground of 1 m squares, sub-mesh 0 west of x = 0 and sub-mesh 1 east of it.
+MeshBuilder ground(float half) {
+    MeshBuilder b;
+    for (float x = -half; x < half; x += 1)
+        for (float z = -half; z < half; z += 1) {
+            b.setSubmesh(x < 0 ? 0 : 1);
+            b.quad({x, 0, z}, {x, 0, z + 1}, {x + 1, 0, z + 1}, {x + 1, 0, z}, Vector3::up());
+        }
+    return b;
+}
+
+// The vertices a range of indices reaches lie in one run holding nothing else.
+void expectOwnRun(const Mesh& mesh, std::uint32_t first, std::uint32_t count, std::set<std::uint32_t>& seen) {
+    std::uint32_t lo = UINT32_MAX, hi = 0;
+    std::set<std::uint32_t> used;
+    for (std::uint32_t k = first; k < first + count; ++k) {
+        lo = std::min(lo, mesh.indices()[k]);
+        hi = std::max(hi, mesh.indices()[k]);
+        used.insert(mesh.indices()[k]);
+    }
+    EXPECT_EQ(used.size(), hi - lo + 1) << "range at " << first << " reaches vertices it does not use";
+    for (std::uint32_t v : used) EXPECT_TRUE(seen.insert(v).second) << "vertex " << v << " shared between ranges";
+}
+
+}  // namespace
+
+TEST(MeshLayoutTest, EachSubMeshAndEachPieceHasItsOwnRunOfVertices) {
+    MeshBuilder b = ground(8);
+    // A smooth triangle whose vertices sit in the builder between sub-mesh 0's and 1's.
+    b.setSubmesh(0);
+    const auto a = b.vertex({-1, 1, -1}, Vector3::up()), c = b.vertex({-1, 1, 1}, Vector3::up()), d = b.vertex({-2, 1, 0}, Vector3::up());
+    b.triangle(a, c, d, Vector3::up());
+    const auto whole = b.build();
+    std::set<std::uint32_t> seen;
+    for (const SubMesh& s : whole->submeshes()) expectOwnRun(*whole, s.firstIndex, s.indexCount, seen);
+
+    const auto pieces = b.buildInCells(4);
+    ASSERT_EQ(pieces->submeshCount(), 2);
+    EXPECT_EQ(pieces->indices().size(), whole->indices().size());
+    seen.clear();
+    std::uint32_t covered[2] = {0, 0};
+    for (const MeshCluster& c : pieces->clusters()) {
+        const SubMesh& s = pieces->submeshes()[c.submesh];
+        EXPECT_GE(c.firstIndex, s.firstIndex);
+        EXPECT_LE(c.firstIndex + c.indexCount, s.firstIndex + s.indexCount);
+        // Culling on the piece's box is sound: every triangle of the piece lies within it.
+        for (std::uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+            const Vector3 p = pieces->vertices()[pieces->indices()[k]].position;
+            EXPECT_TRUE(c.bounds.intersects(Bounds{p, {1e-4f, 1e-4f, 1e-4f}})) << "index " << k << " outside its piece";
+        }
+        covered[c.submesh] += c.indexCount;
+        expectOwnRun(*pieces, c.firstIndex, c.indexCount, seen);
+    }
+    EXPECT_EQ(pieces->clusters().size(), 16u);
+    for (int s = 0; s < 2; ++s) EXPECT_EQ(covered[s], pieces->submeshes()[s].indexCount) << "sub-mesh " << s;
+}
+
+TEST(MeshLayoutTest, CoarseCopyKeepsSubMeshesAndShapeWithFewerTriangles) {
+    MeshBuilder b;
+    addSphere(b, {2, 2, 2}, 24, true);
+    b.setSubmesh(1);
+    b.setTransform(Matrix4::translate({0, 0, 3}));
+    addBox(b, {1, 1, 1});
+    const auto detailed = b.build();
+    const auto coarse = simplifiedMesh(*detailed, 0.5f);
+    ASSERT_EQ(coarse->submeshCount(), 2);
+    EXPECT_LT(coarse->submeshes()[0].indexCount, detailed->submeshes()[0].indexCount / 2);
+    // The box's flat faces keep their own corners: nothing to merge at this size.
+    EXPECT_EQ(coarse->submeshes()[1].indexCount, detailed->submeshes()[1].indexCount);
+    const Bounds before = detailed->bounds(), after = coarse->bounds();
+    EXPECT_NEAR(after.size().x, before.size().x, 0.5f);
+    EXPECT_NEAR(after.size().z, before.size().z, 0.5f);
+    for (const MeshVertex& v : coarse->vertices()) EXPECT_NEAR(v.normal.length(), 1.0f, 1e-3f);
+}
+
+class DrawPlanTest : public testing::Test {
+protected:
+    DrawPlanTest() {
+        SceneObject& eye = scene_.createObject("Camera");
+        camera_ = &eye.addComponent<Camera>();
+        camera_->farClip = 2000;
+    }
+    MeshRenderer& renderer(const char* name, std::shared_ptr<Mesh> mesh, Vector3 at) {
+        SceneObject& o = scene_.createObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<MeshRenderer>();
+        r.setMesh(std::move(mesh));
+        return r;
+    }
+    // The camera at the origin looking along +z; the triangles it would hand the driver.
+    std::size_t trianglesSeen() {
+        planner_.place(renderWorld(scene_));
+        const Matrix4 viewProjection = camera_->projectionMatrix(16.0f / 9) * camera_->viewMatrix();
+        planner_.queueCamera(*camera_, Frustum(viewProjection), {0, 0, 0}, queue_);
+        return queue_.triangleCount();
+    }
+
+    Engine engine_;
+    Scene& scene_ = engine_.createEmptyScene("Plan");
+    Camera* camera_ = nullptr;
+    FramePlanner planner_;
+    DrawQueue queue_;
+};
+
+TEST_F(DrawPlanTest, APieceBehindTheCameraIsNotDrawn) {
+    const auto pieces = ground(64).buildInCells(16);
+    renderer("Ground", pieces, {0, -2, 0});
+    const std::size_t all = pieces->indices().size() / 3;
+    const std::size_t seen = trianglesSeen();
+    EXPECT_GT(seen, 0u);
+    EXPECT_LT(seen, all * 2 / 3) << "the half behind the camera was drawn";
+}
+
+TEST_F(DrawPlanTest, DetailedMeshesFarAwayDrawFromCoarseCopiesAndFineDetailOnlyNear) {
+    MeshBuilder ball;
+    addSphere(ball, {2, 2, 2}, 24, true);
+    const auto mesh = ball.build();
+    const std::size_t full = mesh->indices().size() / 3;
+    MeshRenderer& r = renderer("Ball", mesh, {0, 0, 5});
+    EXPECT_EQ(trianglesSeen(), full);
+    r.transform().setPosition({0, 0, 200});
+    const std::size_t far = trianglesSeen();
+    EXPECT_GT(far, 0u);
+    EXPECT_LT(far, full / 2);
+
+    r.detailDistances = {150};
+    EXPECT_EQ(trianglesSeen(), 0u) << "the fine detail beyond its distance was drawn";
+    r.transform().setPosition({0, 0, 100});
+    EXPECT_GT(trianglesSeen(), 0u);
+}
+
+TEST_F(DrawPlanTest, OpaqueDrawsGoNearToFarAndSharedMeshesStillDrawAsOne) {
+    for (float z : {40.0f, 10.0f, 25.0f}) {
+        MeshBuilder box;
+        addBox(box, {1, 1, 1});
+        renderer("Box", box.build(), {0, 0, z});
+    }
+    MeshBuilder shared;
+    addBox(shared, {1, 1, 1});
+    const auto mesh = shared.build();
+    for (float x : {-3.0f, 3.0f}) renderer("Twin", mesh, {x, 0, 30});
+    trianglesSeen();
+    ASSERT_EQ(queue_.opaque().size(), 5u);
+    std::vector<float> order;
+    for (const DrawItem& item : queue_.opaque()) order.push_back(item.distance);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(queue_.opaque()[2].mesh, queue_.opaque()[3].mesh) << "the twins were split apart";
+}
+
+}  // namespace engine::test
