@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/race/Sensor.h"
 
 LANEWAY_COMPONENT(Vel_AIDetection) {
@@ -64,13 +65,21 @@ void Vel_AIDetection::handDownSettings() {
 #undef HAND_DOWN
 }
 
+namespace {
+// The names change only when a sensor sees something else, a few times a lap; comparing is cheaper
+// than copying them every frame.
+void keep(std::string& kept, const std::string& latest) {
+    if (kept != latest) kept = latest;
+}
+}  // namespace
+
 void Vel_AIDetection::gatherResults() {
 #define GATHER(name)                                              \
     if (const Sensor* s = sensors.name.get()) {                  \
         sensorHits.name##Hit = s->sensorHit;                     \
         sensorHitDistance.name##HitDistance = s->sensorHitDistance; \
-        sensorHitTag.name##HitTag = s->sensorHitTag;             \
-        sensorHitLayer.name##HitLayer = s->sensorHitLayer;       \
+        keep(sensorHitTag.name##HitTag, s->sensorHitTag);        \
+        keep(sensorHitLayer.name##HitLayer, s->sensorHitLayer);  \
     }
     LANEWAY_RACE_SENSORS(GATHER)
 #undef GATHER
@@ -94,7 +103,9 @@ const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
     LANEWAY_RACE_SENSORS(SPAN)
 #undef SPAN
     constexpr float kMargin = 0.01f;  // rounding in the rays' end points stays inside
+    // The car's own body is no obstacle to it (its sensors sit on its surface, looking outwards).
     neighbourhood_.gather(scene().service<engine::PhysicsWorld>(), low - engine::Vector3{kMargin, kMargin, kMargin},
-                          high + engine::Vector3{kMargin, kMargin, kMargin}, detectMask, engine::QueryTriggers::Ignore);
+                          high + engine::Vector3{kMargin, kMargin, kMargin}, detectMask, engine::QueryTriggers::Ignore,
+                          object().getComponent<engine::Rigidbody>());
     return neighbourhood_;
 }
