@@ -200,7 +200,6 @@ void PhysicsWorld::dropStandalone(Collider& collider) {
     if (!state.standalone) return;
     world_->removeCollisionObject(state.standalone.get());
     state.standalone.reset();
-    ++standaloneVersion_;
 }
 
 void PhysicsWorld::detachFromBody(Collider& collider) {
@@ -404,7 +403,6 @@ void PhysicsWorld::placeStandalone(Collider& collider) {
     object->setCollisionFlags(flags);
     object->setWorldTransform(colliderTransform(collider));
     world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    ++standaloneVersion_;
     state.standalone = std::move(object);
     state.syncedVersion = collider.transform().poseVersion();
 }

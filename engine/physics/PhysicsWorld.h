@@ -67,8 +67,6 @@ public:
 
     // Builds and attaches what changed since the last step. Queries and body accessors call it.
     void refresh();
-    // Changes whenever a standalone collider comes or goes, so that kept mesh triangles are dropped.
-    std::uint64_t standaloneVersion() const { return standaloneVersion_; }
 
 private:
     friend class CharacterMotor;
@@ -118,7 +116,6 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;
-    std::uint64_t standaloneVersion_ = 0;
     bool dirty_ = false;
     bool closing_ = false;
     StepCost lastStepCost_;
