@@ -32,6 +32,7 @@ class Rigidbody;
 class Wheel;
 class ContactReporter;
 class WheelSolver;
+class TunnelGuard;
 
 class PhysicsWorld : public SceneService {
 public:
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<ContactReporter> reporter_;
     std::unique_ptr<WheelSolver> wheelSolver_;
+    std::unique_ptr<TunnelGuard> tunnelGuard_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;
