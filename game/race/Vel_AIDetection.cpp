@@ -65,21 +65,15 @@ void Vel_AIDetection::handDownSettings() {
 #undef HAND_DOWN
 }
 
-namespace {
-// The names change only when a sensor sees something else, a few times a lap; comparing is cheaper
-// than copying them every frame.
-void keep(std::string& kept, const std::string& latest) {
-    if (kept != latest) kept = latest;
-}
-}  // namespace
-
+// Only what a sensor found since the last frame: they cast every updateInterval, not every frame.
 void Vel_AIDetection::gatherResults() {
-#define GATHER(name)                                              \
-    if (const Sensor* s = sensors.name.get()) {                  \
-        sensorHits.name##Hit = s->sensorHit;                     \
+#define GATHER(name)                                                 \
+    if (Sensor* s = sensors.name.get(); s && s->unread) {           \
+        sensorHits.name##Hit = s->sensorHit;                        \
         sensorHitDistance.name##HitDistance = s->sensorHitDistance; \
-        keep(sensorHitTag.name##HitTag, s->sensorHitTag);        \
-        keep(sensorHitLayer.name##HitLayer, s->sensorHitLayer);  \
+        sensorHitTag.name##HitTag = s->sensorHitTag;                \
+        sensorHitLayer.name##HitLayer = s->sensorHitLayer;          \
+        s->unread = false;                                          \
     }
     LANEWAY_RACE_SENSORS(GATHER)
 #undef GATHER
