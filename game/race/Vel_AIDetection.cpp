@@ -1,5 +1,6 @@
 #include "game/race/Vel_AIDetection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
@@ -86,8 +87,8 @@ const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
     engine::Vector3 low{1e30f, 1e30f, 1e30f};
     engine::Vector3 high = -low;
     auto include = [&](engine::Vector3 p) {
-        low = engine::Vector3{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
-        high = engine::Vector3{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
+        low = engine::Vector3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = engine::Vector3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     };
 #define SPAN(name)                                                                              \
     if (const Sensor* s = sensors.name.get(); s && s->isActiveAndEnabled()) {                  \
