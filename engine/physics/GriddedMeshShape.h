@@ -16,6 +16,8 @@ public:
     ~GriddedMeshShape() override;
 
     const TriangleGrid& grid() const;
+    // The shape as one of these, or nullptr: told by a mark, many times cheaper than a dynamic_cast.
+    static const GriddedMeshShape* of(const btCollisionShape& shape);
 
 private:
     std::unique_ptr<btTriangleMesh> mesh_;

@@ -73,11 +73,10 @@ void RayCollector::castAgainst(const btCollisionObject& object) {
         castAgainstPlane(object);
         return;
     }
-    if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && nearestOnly_)
-        if (const auto* mesh = dynamic_cast<const GriddedMeshShape*>(shape)) {
-            castAgainstGrid(object, mesh->grid());
-            return;
-        }
+    if (const GriddedMeshShape* mesh = GriddedMeshShape::of(*shape); mesh && nearestOnly_) {
+        castAgainstGrid(object, mesh->grid());
+        return;
+    }
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
     from.setOrigin(from_);
