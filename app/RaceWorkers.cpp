@@ -1,10 +1,13 @@
 #include "app/RaceWorkers.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -27,16 +30,34 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
-// In the child: its races, one JSON line each; it leaves without running the parent's exit handlers.
-[[noreturn]] void work(const std::vector<RaceSetup>& setups, int index, int workers, int fd) {
-    for (std::size_t k = static_cast<std::size_t>(index); k < setups.size(); k += static_cast<std::size_t>(workers))
+// The number of the next race no worker has taken, in memory the workers share.
+class SharedCounter {
+public:
+    SharedCounter() {
+        void* memory = ::mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::runtime_error("no memory shared with the race workers");
+        next_ = new (memory) std::atomic<std::size_t>(0);
+    }
+    ~SharedCounter() { ::munmap(next_, sizeof(std::atomic<std::size_t>)); }
+    SharedCounter(const SharedCounter&) = delete;
+    SharedCounter& operator=(const SharedCounter&) = delete;
+    std::size_t take() { return next_->fetch_add(1); }
+
+private:
+    std::atomic<std::size_t>* next_;
+};
+
+// In the child: races taken one at a time until none is left (a long race holds up no other
+// worker's), one JSON line each; it leaves without running the parent's exit handlers.
+[[noreturn]] void work(const std::vector<RaceSetup>& setups, SharedCounter& next, int fd) {
+    for (std::size_t k = next.take(); k < setups.size(); k = next.take())
         writeAll(fd, std::to_string(k) + " " + raceToJsonLine(runRace(setups[k])) + "\n");
     ::close(fd);
     std::fflush(nullptr);
     ::_exit(0);
 }
 
-Worker start(const std::vector<RaceSetup>& setups, int index, int workers) {
+Worker start(const std::vector<RaceSetup>& setups, SharedCounter& next) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe for a race worker");
     std::fflush(nullptr);  // nothing buffered is written twice
@@ -44,7 +65,7 @@ Worker start(const std::vector<RaceSetup>& setups, int index, int workers) {
     if (pid < 0) throw std::runtime_error("no race worker process");
     if (pid == 0) {
         ::close(fds[0]);
-        work(setups, index, workers, fds[1]);
+        work(setups, next, fds[1]);
     }
     ::close(fds[1]);
     return {pid, fds[0], {}};
@@ -76,8 +97,9 @@ void collect(std::vector<Worker>& workers) {
 std::vector<RaceResult> runRacesInWorkers(const std::vector<RaceSetup>& setups, int workerCount) {
     std::vector<RaceResult> results(setups.size());
     for (std::size_t k = 0; k < setups.size(); ++k) results[k].setup = setups[k];
+    SharedCounter next;
     std::vector<Worker> workers;
-    for (int j = 0; j < workerCount; ++j) workers.push_back(start(setups, j, workerCount));
+    for (int j = 0; j < workerCount; ++j) workers.push_back(start(setups, next));
     collect(workers);
     for (Worker& w : workers) {
         int status = 0;

@@ -379,6 +379,17 @@ bool registerType(const char* name, void (*describe)(TypeBuilder<T>&)) {
         info.isComponent = true;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        // A callback named through T is Component's own empty one unless a class on the way declared
+        // it; one a class hides (protected) counts as declared.
+#define LANEWAY_DECLARES(name)                                                               \
+    [] {                                                                                    \
+        if constexpr (requires { &T::name; })                                               \
+            return !std::is_same_v<decltype(&T::name), void (Component::*)()>;              \
+        else                                                                                \
+            return true;                                                                    \
+    }()
+        info.callbacks = {LANEWAY_DECLARES(onUpdate), LANEWAY_DECLARES(onPhysicsStep), LANEWAY_DECLARES(onLateUpdate)};
+#undef LANEWAY_DECLARES
     }
     TypeBuilder<T> builder(info);
     describe(builder);

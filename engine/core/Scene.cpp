@@ -206,26 +206,36 @@ void Scene::runPendingStarts() {
     }
 }
 
+void Scene::registerComponent(Component& component) {
+    component.serial_ = nextSerial_++;
+    components_.push_back(&component);
+    const TypeInfo::FrameCallbacks& has = component.typeInfo().callbacks;
+    if (has.update) updaters_.push_back(&component);
+    if (has.physicsStep) physicsSteppers_.push_back(&component);
+    if (has.lateUpdate) lateUpdaters_.push_back(&component);
+}
+
 template <class Callback>
-void Scene::dispatch(Callback callback) {
+void Scene::dispatch(const std::vector<Component*>& list, Callback callback) {
     runPendingStarts();
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    // Components that join during the pass wait for the next one.
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
         if (c->live_ && c->started_) callback(*c);
     }
 }
 
 void Scene::runPhysicsStep(float fixedDeltaTime) {
-    dispatch([](Component& c) { guarded(c, "physics step", [&c] { c.onPhysicsStep(); }); });
+    dispatch(physicsSteppers_, [](Component& c) { guarded(c, "physics step", [&c] { c.onPhysicsStep(); }); });
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->physicsStep(fixedDeltaTime);
 }
 
 void Scene::runUpdate() {
-    dispatch([](Component& c) { guarded(c, "frame update", [&c] { c.onUpdate(); }); });
+    dispatch(updaters_, [](Component& c) { guarded(c, "frame update", [&c] { c.onUpdate(); }); });
 }
 
 void Scene::runLateUpdate() {
-    dispatch([](Component& c) { guarded(c, "late update", [&c] { c.onLateUpdate(); }); });
+    dispatch(lateUpdaters_, [](Component& c) { guarded(c, "late update", [&c] { c.onLateUpdate(); }); });
 }
 
 void Scene::runLateServices() {
@@ -353,7 +363,8 @@ void Scene::destroyNow(SceneObject& object) {
 }
 
 void Scene::purgeDestroyed() {
-    std::erase_if(components_, [](Component* c) { return !c->isAlive(); });
+    for (auto* list : {&components_, &updaters_, &physicsSteppers_, &lateUpdaters_})
+        std::erase_if(*list, [](Component* c) { return !c->isAlive(); });
     std::erase_if(pendingStart_, [](Component* c) { return !c->isAlive(); });
     std::erase_if(scheduled_, [](const ScheduledCall& call) { return !call.owner; });
     std::erase_if(routines_, [](const std::unique_ptr<RunningRoutine>& r) { return !r->owner; });

@@ -123,10 +123,7 @@ private:
 
     SceneObject& makeObject(std::string name, SceneObject* parent);
     void noteStructureChange(SceneObject& at);
-    void registerComponent(Component& component) {
-        component.serial_ = nextSerial_++;
-        components_.push_back(&component);
-    }
+    void registerComponent(Component& component);
     void queueStart(Component& component) { pendingStart_.push_back(&component); }
     SceneObject& copyTree(const SceneObject& original, SceneObject* parent, CloneMap& map);
     void copyComponents(const CloneMap& map);
@@ -134,7 +131,7 @@ private:
                                  const std::pair<Vector3, Quaternion>* pose);
     void runPendingStarts();
     template <class Callback>
-    void dispatch(Callback callback);
+    void dispatch(const std::vector<Component*>& list, Callback callback);
     bool resumeIfDue(RunningRoutine& routine);
     void registerWait(RoutineTask& task);
     void destroyNow(SceneObject& object);
@@ -149,6 +146,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
+    // The components whose class has each per-frame callback, in scene order: most have none.
+    std::vector<Component*> updaters_, physicsSteppers_, lateUpdaters_;
     std::uint64_t nextSerial_ = 1;
     mutable ComponentLists componentLists_;
     std::vector<Component*> pendingStart_;

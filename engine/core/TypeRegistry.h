@@ -48,6 +48,10 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::optional<std::type_index> baseType;
     bool isComponent = false;
+    // Which per-frame callbacks the component class overrides; the scene calls only those.
+    struct FrameCallbacks {
+        bool update = true, physicsStep = true, lateUpdate = true;
+    } callbacks;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;

@@ -20,6 +20,8 @@ public:
     bool held(std::string_view name) const { return find(name).held; }
     bool wentDown(std::string_view name) const { return find(name).down; }
     bool wentUp(std::string_view name) const { return find(name).up; }
+    // No button has ever been pressed (a game without a keyboard, a race no one drives).
+    bool untouched() const { return states_.empty(); }
     bool anyHeld() const;
     bool anyWentDown() const;
 

@@ -13,9 +13,10 @@ void Input::setAxisBindings(const std::vector<HardwareAxisBinding>& bindings) {
     }
 }
 
-bool Input::key(std::string_view name) const { return keys_.held(canonicalKeyName(name)); }
-bool Input::keyDown(std::string_view name) const { return keys_.wentDown(canonicalKeyName(name)); }
-bool Input::keyUp(std::string_view name) const { return keys_.wentUp(canonicalKeyName(name)); }
+// Keys are asked after by name many times a frame; before any key was pressed there is no name to spell.
+bool Input::key(std::string_view name) const { return !keys_.untouched() && keys_.held(canonicalKeyName(name)); }
+bool Input::keyDown(std::string_view name) const { return !keys_.untouched() && keys_.wentDown(canonicalKeyName(name)); }
+bool Input::keyUp(std::string_view name) const { return !keys_.untouched() && keys_.wentUp(canonicalKeyName(name)); }
 
 bool Input::mouseButton(int button) const { return keys_.held(mouseButtonKeyName(button)); }
 bool Input::mouseButtonDown(int button) const { return keys_.wentDown(mouseButtonKeyName(button)); }

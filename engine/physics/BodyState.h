@@ -10,7 +10,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/MovementConstraints.h"
-#include "engine/physics/NearbyTriangles.h"
 #include "engine/physics/PhysicsProxy.h"
 
 namespace engine {
@@ -53,8 +52,6 @@ struct BodyState {
     // Velocity before the last step, for collision reports.
     Vector3 velocityBeforeStep;
     btVector3 centreBeforeStep;
-    // The track's triangles under the wheels, kept between steps.
-    NearbyTriangles groundTriangles;
 };
 
 }  // namespace engine

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/GriddedMeshShape.h"
 
 namespace engine {
 
@@ -16,18 +15,6 @@ LANEWAY_COMPONENT(MeshCollider) {
     t.field("vertices", &MeshCollider::vertices);
     t.field("triangles", &MeshCollider::triangles);
 }
-
-namespace {
-// Bullet's mesh shape only points at its triangles; this one keeps them.
-class OwningMeshShape : public btBvhTriangleMeshShape {
-public:
-    explicit OwningMeshShape(std::unique_ptr<btTriangleMesh> mesh)
-        : btBvhTriangleMeshShape(mesh.get(), true), mesh_(std::move(mesh)) {}
-
-private:
-    std::unique_ptr<btTriangleMesh> mesh_;
-};
-}  // namespace
 
 void MeshCollider::setMesh(std::vector<Vector3> newVertices, std::vector<int> newTriangles) {
     vertices = std::move(newVertices);
@@ -60,7 +47,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(Vector3 scale) const
         };
         mesh->addTriangle(corner(0), corner(1), corner(2));
     }
-    return std::make_unique<OwningMeshShape>(std::move(mesh));
+    return std::make_unique<GriddedMeshShape>(std::move(mesh));
 }
 
 }  // namespace engine

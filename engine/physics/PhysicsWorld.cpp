@@ -106,7 +106,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
                                                        configuration_.get())),
       pairFilter_(std::make_unique<PairFilter>()),
       reporter_(std::make_unique<ContactReporter>()),
-      wheelSolver_(std::make_unique<WheelSolver>(*this)) {
+      wheelSolver_(std::make_unique<WheelSolver>(*this)),
+      tunnelGuard_(std::make_unique<TunnelGuard>()) {
     world_->setGravity(toBt(gravity_));
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
@@ -200,7 +201,6 @@ void PhysicsWorld::dropStandalone(Collider& collider) {
     if (!state.standalone) return;
     world_->removeCollisionObject(state.standalone.get());
     state.standalone.reset();
-    ++standaloneVersion_;
 }
 
 void PhysicsWorld::detachFromBody(Collider& collider) {
@@ -404,7 +404,6 @@ void PhysicsWorld::placeStandalone(Collider& collider) {
     object->setCollisionFlags(flags);
     object->setWorldTransform(colliderTransform(collider));
     world_->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    ++standaloneVersion_;
     state.standalone = std::move(object);
     state.syncedVersion = collider.transform().poseVersion();
 }
@@ -525,7 +524,7 @@ void PhysicsWorld::physicsStep(float fixedDeltaTime) {
     const auto bulletEnd = Clock::now();
     for (Rigidbody* body : bodies_)
         if (body->state_->body && !body->state_->applied.isKinematic)
-            guardAgainstTunnelling(*world_, *body->state_->body, body->state_->centreBeforeStep);
+            tunnelGuard_->guard(*world_, *broadphase_, *body->state_->body, body->state_->centreBeforeStep);
     writeBack();
     reporter_->gather(*dispatcher_);
     const auto end = Clock::now();

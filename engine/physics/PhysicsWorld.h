@@ -32,6 +32,7 @@ class Rigidbody;
 class Wheel;
 class ContactReporter;
 class WheelSolver;
+class TunnelGuard;
 
 class PhysicsWorld : public SceneService {
 public:
@@ -67,8 +68,6 @@ public:
 
     // Builds and attaches what changed since the last step. Queries and body accessors call it.
     void refresh();
-    // Changes whenever a standalone collider comes or goes, so that kept mesh triangles are dropped.
-    std::uint64_t standaloneVersion() const { return standaloneVersion_; }
 
 private:
     friend class CharacterMotor;
@@ -115,10 +114,10 @@ private:
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<ContactReporter> reporter_;
     std::unique_ptr<WheelSolver> wheelSolver_;
+    std::unique_ptr<TunnelGuard> tunnelGuard_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Wheel*> wheels_;
-    std::uint64_t standaloneVersion_ = 0;
     bool dirty_ = false;
     bool closing_ = false;
     StepCost lastStepCost_;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GriddedMeshShape.h"
 #include "engine/physics/PhysicsProxy.h"
 
 namespace engine {
@@ -67,8 +68,13 @@ std::vector<RaycastHit>& RayCollector::all() {
 }
 
 void RayCollector::castAgainst(const btCollisionObject& object) {
-    if (object.getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->getShapeType() == STATIC_PLANE_PROXYTYPE) {
         castAgainstPlane(object);
+        return;
+    }
+    if (const GriddedMeshShape* mesh = GriddedMeshShape::of(*shape); mesh && nearestOnly_) {
+        castAgainstGrid(object, mesh->grid());
         return;
     }
     btTransform from = btTransform::getIdentity();
@@ -77,6 +83,19 @@ void RayCollector::castAgainst(const btCollisionObject& object) {
     to.setOrigin(to_);
     btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
                                     object.getWorldTransform(), *this);
+}
+
+// The nearest triangle answers as Bullet's ray walk through the mesh's tree would, in mesh space.
+void RayCollector::castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid) {
+    const btTransform& pose = object.getWorldTransform();
+    const btTransform toMesh = pose.inverse();
+    const auto hit = grid.nearest(toMesh * from_, toMesh * to_, m_closestHitFraction, m_flags);
+    if (!hit) return;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = hit->part;
+    info.m_triangleIndex = hit->index;
+    btCollisionWorld::LocalRayResult result(&object, &info, pose.getBasis() * hit->normal, hit->fraction);
+    addSingleResult(result, true);
 }
 
 // A plane answers directly, from its front side, instead of through Bullet's triangle walk.

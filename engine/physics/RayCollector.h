@@ -13,6 +13,7 @@
 namespace engine {
 
 class Rigidbody;
+class TriangleGrid;
 
 // A ray's unit direction and length (at most 100 km), or nothing for a degenerate ray.
 std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance);
@@ -37,6 +38,7 @@ public:
 private:
     bool accepts(const Collider& collider) const;
     void castAgainstPlane(const btCollisionObject& object);
+    void castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid);
 
     btVector3 from_;
     btVector3 to_;

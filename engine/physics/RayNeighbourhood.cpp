@@ -9,13 +9,15 @@
 
 namespace engine {
 
-void RayNeighbourhood::gather(PhysicsWorld& world, Vector3 low, Vector3 high, LayerMask mask, QueryTriggers triggers) {
+void RayNeighbourhood::gather(PhysicsWorld& world, Vector3 low, Vector3 high, LayerMask mask, QueryTriggers triggers,
+                              const Rigidbody* ignore) {
     world.refresh();
     candidates_.clear();
     low_ = bullet::toBt(low);
     high_ = bullet::toBt(high);
     mask_ = mask;
     triggers_ = triggers;
+    ignore_ = ignore;
     gathered_ = true;
     struct Gather : btDbvt::ICollide {
         Gather(const RayCollector& f, std::vector<Candidate>& o) : filter(f), out(o) {}
@@ -27,7 +29,7 @@ void RayNeighbourhood::gather(PhysicsWorld& world, Vector3 low, Vector3 high, La
         const RayCollector& filter;
         std::vector<Candidate>& out;
     };
-    const RayCollector filter(low_, high_, mask, triggers, true, nullptr);
+    const RayCollector filter(low_, high_, mask, triggers, true, ignore);
     Gather collect(filter, candidates_);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(low_, high_);
     for (btDbvt& set : world.broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, collect);
@@ -44,7 +46,7 @@ std::optional<std::optional<RaycastHit>> RayNeighbourhood::raycast(Vector3 origi
     const bool inside = rayLow.x() >= low_.x() && rayLow.y() >= low_.y() && rayLow.z() >= low_.z() &&
                         rayHigh.x() <= high_.x() && rayHigh.y() <= high_.y() && rayHigh.z() <= high_.z();
     if (!gathered_ || !inside) return std::nullopt;
-    RayCollector collector(from, to, mask_, triggers_, true, nullptr);
+    RayCollector collector(from, to, mask_, triggers_, true, ignore_);
     const btVector3 delta = to - from;
     const btVector3 inverse(delta.x() != 0 ? 1 / delta.x() : BT_LARGE_FLOAT, delta.y() != 0 ? 1 / delta.y() : BT_LARGE_FLOAT,
                             delta.z() != 0 ? 1 / delta.z() : BT_LARGE_FLOAT);

@@ -18,11 +18,14 @@ struct btDbvtNode;
 namespace engine {
 
 class PhysicsWorld;
+class Rigidbody;
 
 class RayNeighbourhood {
 public:
-    // Gathers around the box from `low` to `high`, against colliders on mask's layers.
-    void gather(PhysicsWorld& world, Vector3 low, Vector3 high, LayerMask mask, QueryTriggers triggers);
+    // Gathers around the box from `low` to `high`, against colliders on mask's layers, leaving out
+    // the body `ignore` (the rays' own car) when given.
+    void gather(PhysicsWorld& world, Vector3 low, Vector3 high, LayerMask mask, QueryTriggers triggers,
+                const Rigidbody* ignore = nullptr);
     // The nearest hit along a ray that stays inside the gathered box; nothing when the ray leaves it
     // (the caller then asks the world).
     std::optional<std::optional<RaycastHit>> raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
@@ -37,6 +40,7 @@ private:
     btVector3 low_, high_;
     LayerMask mask_;
     QueryTriggers triggers_ = QueryTriggers::Hit;
+    const Rigidbody* ignore_ = nullptr;
     bool gathered_ = false;
 };
 

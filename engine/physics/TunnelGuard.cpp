@@ -33,13 +33,36 @@ private:
 };
 }  // namespace
 
-void guardAgainstTunnelling(btDiscreteDynamicsWorld& world, btRigidBody& body, const btVector3& centreBefore) {
+void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
+                        const btVector3& centreBefore) {
     const btVector3 centreAfter = body.getCenterOfMassPosition();
     if ((centreAfter - centreBefore).length2() <= body.getCcdSquareMotionThreshold()) return;
     btSphereShape probe(body.getCcdSweptSphereRadius());
     const btQuaternion rotation = body.getWorldTransform().getRotation();
+    const btTransform from(rotation, centreBefore), to(rotation, centreAfter);
     SolidSweep sweep(centreBefore, centreAfter, body, *world.getPairCache());
-    world.convexSweepTest(&probe, btTransform(rotation, centreBefore), btTransform(rotation, centreAfter), sweep);
+    struct Sweep : btDbvt::ICollide {
+        Sweep(const btSphereShape& p, const btTransform& f, const btTransform& t, SolidSweep& s)
+            : probe(p), from(f), to(t), sweep(s) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (sweep.m_closestHitFraction == 0 || !sweep.needsCollision(proxy)) return;
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            btCollisionWorld::objectQuerySingle(&probe, from, to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), sweep, 0);
+        }
+        const btSphereShape& probe;
+        const btTransform& from;
+        const btTransform& to;
+        SolidSweep& sweep;
+    } visit(probe, from, to, sweep);
+    const btScalar radius = probe.getRadius();
+    btVector3 low = centreBefore, high = centreBefore;
+    low.setMin(centreAfter);
+    high.setMax(centreAfter);
+    const btDbvtVolume bounds =
+        btDbvtVolume::FromMM(low - btVector3(radius, radius, radius), high + btVector3(radius, radius, radius));
+    for (btDbvt& set : broadphase.m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, visit);
     if (!sweep.hasHit()) return;
     btTransform placed = body.getWorldTransform();
     placed.setOrigin(centreBefore.lerp(centreAfter, sweep.m_closestHitFraction));

@@ -2,11 +2,21 @@
 // Continuous collision for fast bodies. Bullet sweeps only convex bodies, and ours are compounds,
 // so after each step a fast body sweeps a sphere of about its thickness from where it was to where
 // it went; when that passes through a solid surface the body is put back at the surface, where
-// the next step's contacts stop it.
+// the next step's contacts stop it. The sweep tests the objects whose bounds meet the box around
+// it, found in the broadphase's trees with a kept traversal stack (Bullet's own sweep walks them
+// with a ray against every box grown by the sphere's, several times the cost).
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 namespace engine {
 
-void guardAgainstTunnelling(btDiscreteDynamicsWorld& world, btRigidBody& body, const btVector3& centreBefore);
+class TunnelGuard {
+public:
+    void guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
+               const btVector3& centreBefore);
+
+private:
+    btAlignedObjectArray<const btDbvtNode*> traversal_;
+};
 
 }  // namespace engine

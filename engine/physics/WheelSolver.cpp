@@ -139,8 +139,6 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
         const RayCollector& filter;
         std::vector<const btCollisionObject*>& out;
     };
-    groundLow_ = low;
-    groundHigh_ = high;
     const RayCollector filter = wheelRayCollector(body, low, high);
     Gather gather(filter, ground_);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
@@ -149,10 +147,7 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
 
 bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {
     RayCollector collector = wheelRayCollector(*wheel.body_, placement.from, placement.to);
-    NearbyTriangles& triangles = wheel.body_->state_->groundTriangles;
-    for (const btCollisionObject* object : ground_)
-        if (!triangles.cast(collector, *object, groundLow_, groundHigh_, world_.standaloneVersion()))
-            collector.castAgainst(*object);
+    for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
     if (!collector.nearest()) return false;
     const RaycastHit& hit = *collector.nearest();
     const float travel = travelOf(wheel);

@@ -82,7 +82,6 @@ private:
     std::vector<Contact> contacts_;
     // What the wheel rays of the current body can hit, found once for all of them.
     std::vector<const btCollisionObject*> ground_;
-    btVector3 groundLow_, groundHigh_;  // the box around the wheel rays
     btAlignedObjectArray<const btDbvtNode*> traversal_;
 };
 

@@ -41,4 +41,5 @@ void Sensor::cast() {
     sensorHitDistance = hit ? hit->distance : 0;
     sensorHitTag = hit ? hit->tag() : std::string();
     sensorHitLayer = hit ? hit->layerName() : std::string();
+    unread = true;
 }

@@ -29,6 +29,8 @@ public:
 
     // The obstacle sensing this sensor belongs to, which gathers what its rays may hit once a frame.
     engine::Ref<Vel_AIDetection> sensing;
+    // Set by each cast, cleared by the sensing when it has copied the results.
+    bool unread = true;
 
     void onUpdate() override;
 

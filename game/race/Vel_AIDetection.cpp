@@ -1,11 +1,13 @@
 #include "game/race/Vel_AIDetection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/race/Sensor.h"
 
 LANEWAY_COMPONENT(Vel_AIDetection) {
@@ -64,13 +66,15 @@ void Vel_AIDetection::handDownSettings() {
 #undef HAND_DOWN
 }
 
+// Only what a sensor found since the last frame: they cast every updateInterval, not every frame.
 void Vel_AIDetection::gatherResults() {
-#define GATHER(name)                                              \
-    if (const Sensor* s = sensors.name.get()) {                  \
-        sensorHits.name##Hit = s->sensorHit;                     \
+#define GATHER(name)                                                 \
+    if (Sensor* s = sensors.name.get(); s && s->unread) {           \
+        sensorHits.name##Hit = s->sensorHit;                        \
         sensorHitDistance.name##HitDistance = s->sensorHitDistance; \
-        sensorHitTag.name##HitTag = s->sensorHitTag;             \
-        sensorHitLayer.name##HitLayer = s->sensorHitLayer;       \
+        sensorHitTag.name##HitTag = s->sensorHitTag;                \
+        sensorHitLayer.name##HitLayer = s->sensorHitLayer;          \
+        s->unread = false;                                          \
     }
     LANEWAY_RACE_SENSORS(GATHER)
 #undef GATHER
@@ -83,8 +87,8 @@ const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
     engine::Vector3 low{1e30f, 1e30f, 1e30f};
     engine::Vector3 high = -low;
     auto include = [&](engine::Vector3 p) {
-        low = engine::Vector3{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
-        high = engine::Vector3{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
+        low = engine::Vector3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = engine::Vector3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     };
 #define SPAN(name)                                                                              \
     if (const Sensor* s = sensors.name.get(); s && s->isActiveAndEnabled()) {                  \
@@ -94,7 +98,9 @@ const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
     LANEWAY_RACE_SENSORS(SPAN)
 #undef SPAN
     constexpr float kMargin = 0.01f;  // rounding in the rays' end points stays inside
+    // The car's own body is no obstacle to it (its sensors sit on its surface, looking outwards).
     neighbourhood_.gather(scene().service<engine::PhysicsWorld>(), low - engine::Vector3{kMargin, kMargin, kMargin},
-                          high + engine::Vector3{kMargin, kMargin, kMargin}, detectMask, engine::QueryTriggers::Ignore);
+                          high + engine::Vector3{kMargin, kMargin, kMargin}, detectMask, engine::QueryTriggers::Ignore,
+                          object().getComponent<engine::Rigidbody>());
     return neighbourhood_;
 }

@@ -49,6 +49,8 @@ void Vel_WaypointCircuit::CachePositionsAndDistances() {
         distances[k] = accumulated;
         accumulated += engine::distance(from, b->transform().position());
     }
+    distancesRise_ = std::all_of(distances.begin(), distances.end(), [](float at) { return std::isfinite(at); }) &&
+                     std::is_sorted(distances.begin(), distances.end());
 }
 
 float Vel_WaypointCircuit::wrapped(float dist) const {
@@ -58,7 +60,10 @@ float Vel_WaypointCircuit::wrapped(float dist) const {
 }
 
 int Vel_WaypointCircuit::firstPointAtOrBeyond(float d) const {
-    const auto found = std::find_if(distances.begin(), distances.end(), [d](float at) { return at >= d; });
+    // Asked several times a frame per car: halving the rising distances, unless a lost waypoint left a gap.
+    auto before = [d](float at) { return !(at >= d); };
+    const auto found = distancesRise_ ? std::partition_point(distances.begin(), distances.end(), before)
+                                      : std::find_if_not(distances.begin(), distances.end(), before);
     // Rounding can leave d a hair past the closing entry; the closing duplicate is then the answer.
     return found == distances.end() ? static_cast<int>(distances.size()) - 1
                                     : static_cast<int>(found - distances.begin());

@@ -53,4 +53,5 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> currentChildren() const;
     float wrapped(float dist) const;
     int firstPointAtOrBeyond(float d) const;
+    bool distancesRise_ = false;  // the cached distances only ever grow (no waypoint was missing)
 };

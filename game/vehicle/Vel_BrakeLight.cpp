@@ -1,5 +1,6 @@
 #include "game/vehicle/Vel_BrakeLight.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,7 +36,8 @@ void Vel_BrakeLight::onStart() {
 }
 
 void Vel_BrakeLight::onUpdate() {
-    if (!brakeMaterial || !carController) return;
+    // Without drawing the lamp is unseen, and its turn-off call every frame costs a scheduled call.
+    if (!brakeMaterial || !carController || engine().nothingDraws()) return;
     if (localPlayer && carController->BrakeInput > 0) {
         brakeMaterial->setColor("_EmissionColor", carController->reversing ? _colorReverse : _colorBrakeOn);
     } else {

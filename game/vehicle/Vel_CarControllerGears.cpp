@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/persistence/Pax_Preferences.h"
@@ -87,7 +88,8 @@ void Vel_CarController::ShiftDown() {
 
 void Vel_CarController::updateWidgets() {
     speed = rbody ? rbody->velocity().length() * speedFactor(speedometerType_) : 0;
-    if (speedText) speedText->text = formatWhole(speed);
+    // The speed label is only ever looked at (the gear label also cues the shift sound).
+    if (speedText && !engine().nothingDraws()) speedText->text = formatWhole(speed);
     if (playerCar && gearText) gearText->text = gearLabel();
 }
 

@@ -73,6 +73,8 @@ engine::Routine Vel_WheelEffects::startSkidTrail() {
 // A wheel that jumps (its car placed on the grid or put back on the road) ends its trail there: a
 // trail follows the road the tyre slid on, never a straight line across the track.
 void Vel_WheelEffects::onLateUpdate() {
+    // Without drawing no trail is ever started.
+    if (engine().nothingDraws()) return;
     const engine::Vector3 at = transform().position();
     if (skidding && engine::distance(at, lastPosition_) > kPlacedMetres) EndSkidTrail();
     lastPosition_ = at;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
 #include "tests/core/Recorder.h"
 
 using namespace engine;
@@ -134,6 +135,37 @@ TEST(Lifecycle, ClosingASceneDestroysEverything) {
     engine.createEmptyScene("Two");
     EXPECT_EQ(journal.back(), "a.destroy");
     EXPECT_EQ(engine.scene().name(), "Two");
+}
+
+// Registered classes get only the frame callbacks some class on their way declares, whether
+// inherited or hidden from outside.
+class InheritsCallbacks : public test::Recorder {};
+class HidesCallbacks : public test::Recorder {
+protected:
+    void onPhysicsStep() override { note("physics"); }
+    void onLateUpdate() override { note("late"); }
+};
+class DeclaresNoCallbacks : public Component {};
+LANEWAY_COMPONENT(InheritsCallbacks) {}
+LANEWAY_COMPONENT(HidesCallbacks) {}
+LANEWAY_COMPONENT(DeclaresNoCallbacks) {}
+
+TEST(Lifecycle, RegisteredClassesGetTheFrameCallbacksTheyDeclareInSceneOrder) {
+    Journal journal;  // outlives the engine, whose end destroys the recorders
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    auto join = [&](std::unique_ptr<test::Recorder> recorder, const char* label) {
+        recorder->journal = &journal;
+        recorder->label = label;
+        scene.createObject(label).addComponent(std::move(recorder));
+        scene.createObject("Idle").addComponent<DeclaresNoCallbacks>();
+    };
+    join(std::make_unique<InheritsCallbacks>(), "i");
+    join(std::make_unique<HidesCallbacks>(), "h");
+    engine.runFrame(kFrame);
+    journal.clear();
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"i.physics", "h.physics", "i.update", "h.update", "i.late", "h.late"}));
 }
 
 TEST(Transforms, ReparentingKeepsOrDropsTheWorldPose) {

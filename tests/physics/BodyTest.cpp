@@ -228,5 +228,36 @@ TEST_F(BodyTest, DisabledBodyLeavesItsCollidersStatic) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
 }
 
+// A box at 300 m/s (6 m a step) against walls 0.1 m thick: a solid wall ahead stops it there, one
+// just behind it or a trigger does not.
+struct TunnelCase {
+    const char* name;
+    float wallZ;
+    bool trigger;
+    bool stops;
+};
+void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
+
+class TunnelTest : public PhysicsFixture, public ::testing::WithParamInterface<TunnelCase> {};
+
+TEST_P(TunnelTest, FastBodyStopsAtAThinWallAhead) {
+    const TunnelCase& c = GetParam();
+    SceneObject& wall = staticBox("Wall", {0, 0, c.wallZ}, {10, 10, 0.1f});
+    wall.getComponent<BoxCollider>()->isTrigger = c.trigger;
+    Rigidbody& body = dynamicBody("Bullet", {0, 0, 0});
+    body.useGravity = false;
+    steps(1);
+    body.setVelocity({0, 0, 300});
+    steps(10);
+    if (c.stops) EXPECT_LT(body.transform().position().z, c.wallZ);
+    else EXPECT_GT(body.transform().position().z, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, TunnelTest,
+                         ::testing::Values(TunnelCase{"SolidAhead", 20.3f, false, true},
+                                           TunnelCase{"SolidJustBehind", -0.56f, false, false},
+                                           TunnelCase{"TriggerAhead", 20.3f, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine::test

@@ -64,6 +64,20 @@ TEST_F(RaycastTest, RaysAmongGatheredCollidersMatchTheWorld) {
     EXPECT_FALSE(near.raycast(kEye, {0, 0, 1}, 20)) << "leaves the region";
 }
 
+// The rays' own body is left out when the gathering is told to: a car's sensors see past it.
+TEST_F(RaycastTest, GatheredRaysPassTheBodyTheyAreToIgnore) {
+    Rigidbody& car = dynamicBody("Car", {0, 1, 3});
+    car.useGravity = false;
+    steps(1);
+    for (const Rigidbody* ignore : {static_cast<const Rigidbody*>(nullptr), static_cast<const Rigidbody*>(&car)}) {
+        RayNeighbourhood near;
+        near.gather(world(), {-3, -1, -1}, {3, 4, 12}, LayerMask::all(), QueryTriggers::Ignore, ignore);
+        const auto found = near.raycast(kEye, {0, 0, 1}, 11);
+        ASSERT_TRUE(found && *found);
+        EXPECT_EQ((*found)->object().name(), ignore ? "Wall" : "Car");
+    }
+}
+
 struct MaskCase {
     const char* name;
     LayerMask mask;

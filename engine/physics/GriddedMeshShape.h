@@ -1,0 +1,27 @@
+#pragma once
+// The shape of a MeshCollider: Bullet's triangle mesh shape, owning its triangles, with the grid
+// that rays cast by our own queries use instead of walking its tree (built at the first such ray).
+#include <memory>
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include "engine/physics/TriangleGrid.h"
+
+namespace engine {
+
+class GriddedMeshShape : public btBvhTriangleMeshShape {
+public:
+    explicit GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh);
+    ~GriddedMeshShape() override;
+
+    const TriangleGrid& grid() const;
+    // The shape as one of these, or nullptr: told by a mark, many times cheaper than a dynamic_cast.
+    static const GriddedMeshShape* of(const btCollisionShape& shape);
+
+private:
+    std::unique_ptr<btTriangleMesh> mesh_;
+    mutable std::unique_ptr<TriangleGrid> grid_;
+};
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/physics/TriangleGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
+
+namespace engine {
+namespace {
+// Cells as small as a car's footprint, but no more than this many across the mesh.
+constexpr btScalar kSmallestCell = 2;
+constexpr btScalar kMostCellsAcross = 1024;
+// Meshes of a few huge triangles get larger cells rather than a copy of each triangle in every cell.
+constexpr std::uint64_t kMostCellsPerTriangle = 16;
+constexpr btScalar kNever = std::numeric_limits<btScalar>::infinity();
+
+// Keeps the nearest hit, and of hits at the same distance the one of the lowest rank.
+class NearestTriangle : public btTriangleRaycastCallback {
+public:
+    NearestTriangle(const btVector3& from, const btVector3& to, unsigned flags, btScalar closerThan)
+        : btTriangleRaycastCallback(from, to, flags) {
+        m_hitFraction = closerThan;
+    }
+    btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int index) override {
+        if (!best || fraction < best->fraction || rank < bestRank) {
+            best = TriangleGrid::Hit{fraction, normal, part, index};
+            bestRank = rank;
+        }
+        // Later triangles at the very same distance are still heard, for the rule above.
+        return std::nextafter(best->fraction, kNever);
+    }
+
+    std::uint32_t rank = 0;  // of the triangle being tested
+    std::optional<TriangleGrid::Hit> best;
+    std::uint32_t bestRank = 0;
+};
+
+// Narrows [t0, t1] of a segment to where one coordinate lies within [low, high]; false when empty.
+bool clip(btScalar start, btScalar delta, btScalar low, btScalar high, btScalar& t0, btScalar& t1) {
+    if (delta == 0) return start >= low && start <= high;
+    btScalar a = (low - start) / delta, b = (high - start) / delta;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+}
+}  // namespace
+
+TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
+    struct Keep : btTriangleCallback {
+        explicit Keep(std::vector<Triangle>& o) : out(o) {}
+        void processTriangle(btVector3* corners, int part, int index) override {
+            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index};
+            btScalar longest = 0;
+            for (int k = 0; k < 3; ++k) {
+                t.low.setMin(corners[k]);
+                t.high.setMax(corners[k]);
+                longest = std::max(longest, (corners[k] - corners[(k + 1) % 3]).length());
+            }
+            // Bullet accepts hits a hair outside an edge, at most about 1e-4 of the longer edges.
+            t.slack = btScalar(1e-3) * (1 + longest);
+            t.low -= btVector3(t.slack, t.slack, t.slack);
+            t.high += btVector3(t.slack, t.slack, t.slack);
+            out.push_back(t);
+        }
+        std::vector<Triangle>& out;
+    };
+    Keep keep(triangles_);
+    const btVector3 margin(1, 1, 1);
+    shape.processAllTriangles(&keep, shape.getLocalAabbMin() - margin, shape.getLocalAabbMax() + margin);
+    low_ = btVector3(kNever, kNever, kNever);
+    high_ = -low_;
+    for (const Triangle& t : triangles_) {
+        low_.setMin(t.low);
+        high_.setMax(t.high);
+    }
+    stamps_.assign(triangles_.size(), 0);
+    if (triangles_.empty()) return;
+    chooseCells();
+    sortIntoCells();
+}
+
+int TriangleGrid::column(btScalar x) const {
+    return std::clamp(static_cast<int>((x - low_.x()) / cellSize_), 0, columns_ - 1);
+}
+
+int TriangleGrid::row(btScalar z) const { return std::clamp(static_cast<int>((z - low_.z()) / cellSize_), 0, rows_ - 1); }
+
+void TriangleGrid::chooseCells() {
+    const btScalar width = high_.x() - low_.x(), depth = high_.z() - low_.z();
+    cellSize_ = std::max({kSmallestCell, width / kMostCellsAcross, depth / kMostCellsAcross});
+    for (;;) {
+        columns_ = static_cast<int>(width / cellSize_) + 1;
+        rows_ = static_cast<int>(depth / cellSize_) + 1;
+        std::uint64_t entries = 0;
+        for (const Triangle& t : triangles_)
+            entries += static_cast<std::uint64_t>(column(t.high.x()) - column(t.low.x()) + 1) *
+                       static_cast<std::uint64_t>(row(t.high.z()) - row(t.low.z()) + 1);
+        if (entries <= kMostCellsPerTriangle * triangles_.size() + static_cast<std::uint64_t>(columns_) * rows_) return;
+        cellSize_ *= 2;
+    }
+}
+
+namespace {
+// Whether a triangle seen from above, grown by `slack`, may touch the square from (lowX, lowZ) to
+// (highX, highZ): no edge of it has the whole square beyond it. A long sliver lying across the
+// track touches far fewer cells than its bounding box covers.
+bool mayTouch(const btVector3 (&corners)[3], btScalar slack, btScalar lowX, btScalar lowZ, btScalar highX, btScalar highZ) {
+    for (int k = 0; k < 3; ++k) {
+        const btVector3& a = corners[k];
+        const btVector3& b = corners[(k + 1) % 3];
+        const btVector3& c = corners[(k + 2) % 3];
+        const btScalar nx = a.z() - b.z(), nz = b.x() - a.x();
+        const btScalar inward = (c.x() - a.x()) * nx + (c.z() - a.z()) * nz;
+        // Standing on its edge, seen from above it is a line: no side to test.
+        if (inward == 0) continue;
+        const btScalar side = inward > 0 ? 1 : -1;
+        btScalar deepest = -kNever;
+        for (btScalar x : {lowX, highX})
+            for (btScalar z : {lowZ, highZ}) deepest = std::max(deepest, side * ((x - a.x()) * nx + (z - a.z()) * nz));
+        if (deepest < -slack * std::sqrt(nx * nx + nz * nz)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void TriangleGrid::sortIntoCells() {
+    cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+    auto forEachCell = [this](const Triangle& t, auto visit) {
+        for (int r = row(t.low.z()); r <= row(t.high.z()); ++r)
+            for (int c = column(t.low.x()); c <= column(t.high.x()); ++c) {
+                const btScalar x = low_.x() + static_cast<btScalar>(c) * cellSize_;
+                const btScalar z = low_.z() + static_cast<btScalar>(r) * cellSize_;
+                if (mayTouch(t.corners, t.slack, x, z, x + cellSize_, z + cellSize_))
+                    visit(static_cast<std::size_t>(r) * columns_ + c);
+            }
+    };
+    for (const Triangle& t : triangles_) forEachCell(t, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellTriangles_.resize(cellStart_.back());
+    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (std::uint32_t k = 0; k < triangles_.size(); ++k)
+        forEachCell(triangles_[k], [&](std::size_t cell) { cellTriangles_[fill[cell]++] = k; });
+}
+
+std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, const btVector3& to, btScalar closerThan,
+                                                       unsigned flags) const {
+    btVector3 rayLow = from, rayHigh = from;
+    rayLow.setMin(to);
+    rayHigh.setMax(to);
+    if (triangles_.empty() || rayHigh.y() < low_.y() || rayLow.y() > high_.y()) return std::nullopt;
+    const btVector3 delta = to - from;
+    btScalar t0 = 0, t1 = 1;
+    if (!clip(from.x(), delta.x(), low_.x(), high_.x(), t0, t1) || !clip(from.z(), delta.z(), low_.z(), high_.z(), t0, t1))
+        return std::nullopt;
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+    NearestTriangle nearest(from, to, flags, closerThan);
+    auto visit = [&](int c, int r) {
+        const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+        for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+            const std::uint32_t index = cellTriangles_[k];
+            if (stamps_[index] == stamp_) continue;
+            stamps_[index] = stamp_;
+            const Triangle& t = triangles_[index];
+            if (!TestAabbAgainstAabb2(rayLow, rayHigh, t.low, t.high)) continue;
+            btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
+            nearest.rank = index;
+            nearest.processTriangle(corners, t.part, t.index);
+        }
+    };
+    // Cell by cell along the segment's shadow on the x-z plane, from where it enters the grid.
+    const btVector3 entry = from + delta * t0;
+    int c = column(entry.x()), r = row(entry.z());
+    const int stepC = delta.x() > 0 ? 1 : -1, stepR = delta.z() > 0 ? 1 : -1;
+    auto firstEdge = [this](btScalar start, btScalar d, btScalar low, int cell) {
+        return d == 0 ? kNever : (low + static_cast<btScalar>(cell + (d > 0 ? 1 : 0)) * cellSize_ - start) / d;
+    };
+    btScalar nextC = firstEdge(from.x(), delta.x(), low_.x(), c), nextR = firstEdge(from.z(), delta.z(), low_.z(), r);
+    const btScalar acrossC = delta.x() == 0 ? kNever : cellSize_ / std::fabs(delta.x());
+    const btScalar acrossR = delta.z() == 0 ? kNever : cellSize_ / std::fabs(delta.z());
+    for (;;) {
+        visit(c, r);
+        if (nextC <= nextR) {
+            if (nextC > t1) break;
+            c += stepC;
+            if (c < 0 || c >= columns_) break;
+            nextC += acrossC;
+        } else {
+            if (nextR > t1) break;
+            r += stepR;
+            if (r < 0 || r >= rows_) break;
+            nextR += acrossR;
+        }
+    }
+    return nearest.best;
+}
+
+}  // namespace engine

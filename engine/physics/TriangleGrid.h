@@ -1,0 +1,55 @@
+#pragma once
+// Many rays against a big static triangle mesh (the track under every wheel and beside every
+// obstacle sensor): the mesh's triangles are sorted once into square cells across its own x-z
+// plane, and a ray tests only the triangles of the cells it crosses, with Bullet's own triangle
+// test. Of triangles hit at the same distance the one Bullet's tree lists first wins, so the
+// nearest hit is the one Bullet's ray walk through the tree finds.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <LinearMath/btVector3.h>
+
+class btBvhTriangleMeshShape;
+
+namespace engine {
+
+class TriangleGrid {
+public:
+    explicit TriangleGrid(const btBvhTriangleMeshShape& shape);
+
+    struct Hit {
+        btScalar fraction;
+        btVector3 normal;  // in mesh space
+        int part;
+        int index;
+    };
+    // The nearest hit on the segment from `from` to `to` (mesh space) nearer than the fraction
+    // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
+    std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
+
+private:
+    struct Triangle {
+        btVector3 corners[3];
+        btVector3 low, high;  // a little larger than the corners, for Bullet's edge tolerance
+        btScalar slack;       // by this much
+        int part, index;
+    };
+    void chooseCells();
+    void sortIntoCells();
+    int column(btScalar x) const;
+    int row(btScalar z) const;
+
+    std::vector<Triangle> triangles_;  // in the tree's order
+    btVector3 low_, high_;
+    btScalar cellSize_ = 1;
+    int columns_ = 1, rows_ = 1;
+    // Cell c holds cellTriangles_[cellStart_[c] .. cellStart_[c + 1]), in the tree's order.
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> cellTriangles_;
+    // A triangle in several cells is tested once per ray: it is stamped with the ray's number.
+    mutable std::vector<std::uint32_t> stamps_;
+    mutable std::uint32_t stamp_ = 0;
+};
+
+}  // namespace engine
