@@ -5,7 +5,7 @@ did not finish. A race is flagged when a car did not finish or a lap took more t
 winner's best lap; the script exits 1 when any race is flagged.
 
     scripts/race_sweep.py [--laneway build/release/app/laneway] [--tracks Race1,Race2]
-                          [--difficulties 1,2,3] [--player-cars 0,6,9] [--cars 5] [--laps 3] [--jobs 6]
+                          [--assets DIR] [--difficulties 1,2,3] [--player-cars 0,6,9] [--cars 5] [--laps 3] [--jobs 6]
 """
 import argparse
 import concurrent.futures
@@ -16,8 +16,8 @@ import sys
 SLOW_LAP_SHARE_OF_BEST = 2.0
 
 
-def run_race(laneway, track, difficulty, player_car, cars, laps):
-    command = [laneway, "race", "--track", track, "--cars", str(cars), "--laps", str(laps),
+def run_race(laneway, assets, track, difficulty, player_car, cars, laps):
+    command = [laneway] + (["--assets", assets] if assets else []) + ["race", "--track", track, "--cars", str(cars), "--laps", str(laps),
                "--difficulty", str(difficulty), "--car", str(player_car), "--json"]
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode not in (0, 1) or not done.stdout.strip():
@@ -43,6 +43,7 @@ def summarise(race):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--laneway", default="build/release/app/laneway")
+    parser.add_argument("--assets", default="", help="another asset folder (default: the build's)")
     parser.add_argument("--tracks", default="Race1,Race2,Race3,Race4,Race5")
     parser.add_argument("--difficulties", default="1,2,3")
     parser.add_argument("--player-cars", default="0,6,9")
@@ -53,7 +54,7 @@ def main():
     grid = [(t, int(d), int(k)) for t in args.tracks.split(",") for d in args.difficulties.split(",")
             for k in args.player_cars.split(",")]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        races = list(pool.map(lambda g: run_race(args.laneway, *g, args.cars, args.laps), grid))
+        races = list(pool.map(lambda g: run_race(args.laneway, args.assets, *g, args.cars, args.laps), grid))
     print("| track | difficulty | car | place | winner | winner's best lap, s | slowest lap, s | not finished |")
     print("|---|---:|---:|---:|---|---:|---|---|")
     flagged = 0
