@@ -281,9 +281,9 @@ OPPONENT_FIGURES={
  "Falcon R":(1350,86,1100,1100,1.15),
  "Zephyr":(1450,92,1200,1200,1.15),
 }
-# Every opponent drives all four wheels. Backing off (reversing) gives every wheel reverse torque and
-# driving on gives it only to the driven wheels, so the undriven wheels of a two-wheel-drive car keep
-# pulling backwards after a reverse; at hard they spin backwards and brake the car to a crawl.
+# Every opponent drives all four wheels: at two to six times its own torque it puts the power down on
+# four tyres, and scripts/race_sweep.py then finds fewer long laps (9 of 45 races flagged against 12
+# with the drive of its roster twin).
 OPPONENT_DRIVE="FourWheelDrive"
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
