@@ -61,9 +61,11 @@ void assistSteering(const Car& car, State& state, float helper) {
 
 float wheelShare(CarDriveType type) { return type == CarDriveType::FourWheelDrive ? 0.25f : 0.5f; }
 
+// The wheels that do not drive roll free: a reverse gives every wheel reverse torque, which must not
+// stay on them once the car drives on (it would brake the car for good, or spin them backwards).
 void setDriveTorque(const Car& car, float torquePerWheel) {
     for (int i = 0; i < kWheels; ++i)
-        if (car.isDriven(i) && car.wheels[i]) car.wheels[i]->motorTorque = torquePerWheel;
+        if (car.wheels[i]) car.wheels[i]->motorTorque = car.isDriven(i) ? torquePerWheel : 0;
 }
 
 float applyDriveTorque(const Car& car, float totalTorque, float accel) {

@@ -66,7 +66,7 @@ void assistSteering(const Car& car, State& state, float helper);
 
 // Share of the total torque each driven wheel gets: a half on two-wheel drive, a quarter on four.
 float wheelShare(CarDriveType type);
-// Sets the motor torque of every driven wheel.
+// Sets the motor torque of every driven wheel and takes it off the others.
 void setDriveTorque(const Car& car, float torquePerWheel);
 // Total torque × accel spread over the driven wheels; returns the torque per driven wheel.
 float applyDriveTorque(const Car& car, float totalTorque, float accel);

@@ -287,6 +287,43 @@ TEST_F(GhostRaceTest, ARaceRecordsTheBestLapAndTheNextRaceShowsItWithoutChanging
 INSTANTIATE_TEST_SUITE_P(Tracks, WholeRaceTest, ::testing::Values("Race1", "Race2", "Race3"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A hard race with the Vortex: the opponents run at six times their own figures, and each must come
+// home with no lap over twice the winner's best (a rear-drive opponent once crawled on at walking
+// pace for laps after backing off a barrier).
+class HardRaceTest : public WholeRaceTest {
+protected:
+    static constexpr int kHard = 3;
+    static constexpr int kVortex = 9;
+    HardRaceTest() {
+        engine::preferences().setInt("SateGame", kHard);
+        Pax_Preferences::SetVehicleNumber(kVortex);
+    }
+
+    float winnersBestLap() const {
+        for (int k = 0; k < manager->racerCount(); ++k) {
+            if (manager->racerInfo[k].finalStanding != 1) continue;
+            const std::vector<float> laps = lapTimes(logs[k]);
+            if (!laps.empty()) return *std::min_element(laps.begin(), laps.end());
+        }
+        return 0;
+    }
+};
+
+TEST_P(HardRaceTest, EveryCarComesHomeWithNoLapOverTwiceTheWinnersBest) {
+    runRace();
+    ASSERT_TRUE(manager);
+    const float best = winnersBestLap();
+    ASSERT_GT(best, 0) << "nobody won";
+    for (int k = 0; k < manager->racerCount(); ++k) {
+        const RacerInfo& racer = manager->racerInfo[k];
+        EXPECT_TRUE(racer.finishedRace) << racer.racerName << " on lap " << racer.lap << " at waypoint " << racer.nextWP;
+        for (float lap : lapTimes(logs[k])) EXPECT_LE(lap, 2 * best) << racer.racerName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, HardRaceTest, ::testing::Values("Race1"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // How a short race ends: every racer's place and the race clock at each of its lap ends.
 struct Outcome {
     std::vector<int> places;

@@ -74,6 +74,24 @@ TEST_F(DriveModel, WithoutBrakeAWheelThatIsNotMovingForwardIsLeftAlone) {
     EXPECT_FLOAT_EQ(c.wheels[0]->motorTorque, 42);
 }
 
+// A reverse gives every wheel reverse torque; driving on again, the wheels that do not drive must
+// lose it, or they pull the car back for good (a rear-drive car crawled round a track so).
+class DriveAfterReverse : public DriveModel, public ::testing::WithParamInterface<CarDriveType> {};
+
+TEST_P(DriveAfterReverse, OnlyTheDrivenWheelsKeepATorque) {
+    drive::Car c = rolling(0);
+    c.driveType = GetParam();
+    for (engine::Wheel* wheel : c.wheels) drive::brakeOrReverse(*wheel, false, 1, 3000, 1200);
+    const float perWheel = drive::applyDriveTorque(c, 2000, 1);
+    for (int i = 0; i < drive::kWheels; ++i)
+        EXPECT_FLOAT_EQ(c.wheels[i]->motorTorque, c.isDriven(i) ? perWheel : 0) << "wheel " << i;
+    EXPECT_GT(perWheel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DriveTypes, DriveAfterReverse,
+                         ::testing::Values(CarDriveType::FrontWheelDrive, CarDriveType::RearWheelDrive,
+                                           CarDriveType::FourWheelDrive));
+
 struct GearCase {
     int gear;
     float speedRatio;

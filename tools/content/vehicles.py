@@ -281,6 +281,10 @@ OPPONENT_FIGURES={
  "Falcon R":(1350,86,1100,1100,1.15),
  "Zephyr":(1450,92,1200,1200,1.15),
 }
+# Every opponent drives all four wheels: at two to six times its own torque it puts the power down on
+# four tyres, and scripts/race_sweep.py then finds fewer long laps (9 of 45 races flagged against 12
+# with the drive of its roster twin).
+OPPONENT_DRIVE="FourWheelDrive"
 def fill_drag(obj,vtop,torque,r,mass,g=TOP_GEAR_SHARE):
     share = 0.85+(0.65-0.85)*(3*g*g-2*g**3)
     d = round(torque*share/r/mass/vtop,4)
@@ -306,6 +310,7 @@ for i,tmpl in enumerate(ov["vehicles"]):
     brakeMat=tmpl+" Brake"; mat(brakeMat,color=pv["defaultBrakeColors"][idx],smoothness=0.6)
     figures=list(base[1:])
     figures[1:5]=OPPONENT_FIGURES[base[0]][:4]; figures[12]=OPPONENT_FIGURES[base[0]][4]
+    figures[0]=OPPONENT_DRIVE
     obj,vtop,tq,r,m=car(tmpl,*figures,False,unit,bodyMat,glassMat,pv["rimMaterial"][idx],brakeMat)
     fill_drag(obj,vtop,tq,r,m,OPPONENT_TOP_GEAR_SHARE)
     write(f'{T}/{tmpl}.json',{"template":tmpl,"object":obj})
