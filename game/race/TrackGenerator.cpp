@@ -39,7 +39,7 @@ constexpr float kWaypointTriggerWidth = 16;  // the width of the "Waypoint" temp
 // a bend is strong and starts early enough to brake from full speed.
 constexpr float kSlowDownWindow = 100;
 constexpr float kFullSlowDownTurn = 100;
-constexpr float kSlowestShare = 0.15f;
+constexpr float kSlowestShare = 0.3f;
 // Past a jump the gates stand this many times their height over this stretch of road.
 constexpr float kFlightLength = 120;
 constexpr float kFlightGateHeight = 5;
