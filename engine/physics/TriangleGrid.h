@@ -11,6 +11,7 @@
 #include <LinearMath/btVector3.h>
 
 class btBvhTriangleMeshShape;
+class btTriangleCallback;
 
 namespace engine {
 
@@ -28,17 +29,24 @@ public:
     // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
     std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
 
+    // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
+    // the tree's order, leaving out those whose plane the box lies wholly beyond by more than `reach`.
+    void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
+
 private:
     struct Triangle {
         btVector3 corners[3];
         btVector3 low, high;  // a little larger than the corners, for Bullet's edge tolerance
         btScalar slack;       // by this much
         int part, index;
+        btVector3 normal;  // unit length, or zero for a triangle with no area
+        btScalar offset;   // of its plane along the normal
     };
     void chooseCells();
     void sortIntoCells();
     int column(btScalar x) const;
     int row(btScalar z) const;
+    void nextStamp() const;
 
     std::vector<Triangle> triangles_;  // in the tree's order
     btVector3 low_, high_;
@@ -50,6 +58,7 @@ private:
     // A triangle in several cells is tested once per ray: it is stamped with the ray's number.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<std::uint32_t> found_;
 };
 
 }  // namespace engine
