@@ -146,8 +146,13 @@ void TriangleGrid::sortIntoCells() {
     for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     cellTriangles_.resize(cellStart_.back());
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    cellHeights_.assign(cellStart_.size() - 1, Heights{kNever, -kNever});
     for (std::uint32_t k = 0; k < triangles_.size(); ++k)
-        forEachCell(triangles_[k], [&](std::size_t cell) { cellTriangles_[fill[cell]++] = k; });
+        forEachCell(triangles_[k], [&](std::size_t cell) {
+            cellTriangles_[fill[cell]++] = k;
+            cellHeights_[cell].low = std::min(cellHeights_[cell].low, triangles_[k].low.y());
+            cellHeights_[cell].high = std::max(cellHeights_[cell].high, triangles_[k].high.y());
+        });
 }
 
 void TriangleGrid::nextStamp() const {
@@ -171,6 +176,7 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     NearestTriangle nearest(from, to, flags, closerThan);
     auto visit = [&](int c, int r) {
         const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+        if (!cellMeets(cell, rayLow.y(), rayHigh.y())) return;
         for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
             const std::uint32_t index = cellTriangles_[k];
             if (stamps_[index] == stamp_) continue;
@@ -218,6 +224,7 @@ void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btSc
     for (int r = row(low.z()); r <= row(high.z()); ++r)
         for (int c = column(low.x()); c <= column(high.x()); ++c) {
             const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+            if (!cellMeets(cell, low.y(), high.y())) continue;
             for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
                 const std::uint32_t index = cellTriangles_[k];
                 if (stamps_[index] == stamp_) continue;

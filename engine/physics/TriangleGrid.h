@@ -55,6 +55,15 @@ private:
     // Cell c holds cellTriangles_[cellStart_[c] .. cellStart_[c + 1]), in the tree's order.
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellTriangles_;
+    // The heights cell c's triangles span (empty cells span none): a ray or box above or below a
+    // cell skips it, which on a track that climbs keeps rays along the road out of its cells.
+    struct Heights {
+        btScalar low, high;
+    };
+    std::vector<Heights> cellHeights_;
+    bool cellMeets(std::size_t cell, btScalar low, btScalar high) const {
+        return cellHeights_[cell].low <= high && cellHeights_[cell].high >= low;
+    }
     // A triangle in several cells is tested once per ray: it is stamped with the ray's number.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
