@@ -215,6 +215,20 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     return nearest.best;
 }
 
+bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
+    if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return false;
+    for (int r = row(low.z()); r <= row(high.z()); ++r)
+        for (int c = column(low.x()); c <= column(high.x()); ++c) {
+            const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+            if (!cellMeets(cell, low.y(), high.y())) continue;
+            for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                const Triangle& t = triangles_[cellTriangles_[k]];
+                if (TestAabbAgainstAabb2(low, high, t.low, t.high)) return true;
+            }
+        }
+    return false;
+}
+
 void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btScalar reach,
                                btTriangleCallback& callback) const {
     if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return;

@@ -29,6 +29,8 @@ public:
     // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
     std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
 
+    // Whether any triangle's box meets the box from `low` to `high` (mesh space).
+    bool meetsAny(const btVector3& low, const btVector3& high) const;
     // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
     // the tree's order, leaving out those whose plane the box lies wholly beyond by more than `reach`.
     void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
