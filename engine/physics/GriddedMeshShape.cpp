@@ -1,8 +1,14 @@
 #include "engine/physics/GriddedMeshShape.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 namespace engine {
 namespace {
 constexpr int kMark = 0x67726964;  // in the shape's user index
+// A contact is kept within the manifold's breaking threshold of the surfaces; a triangle is left out
+// only when it lies more than twice that, and this, beyond the box that holds the body.
+constexpr btScalar kFarEnough = btScalar(0.05);
 }  // namespace
 
 GriddedMeshShape::GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh)
@@ -20,6 +26,17 @@ GriddedMeshShape::~GriddedMeshShape() = default;
 const TriangleGrid& GriddedMeshShape::grid() const {
     if (!grid_) grid_ = std::make_unique<TriangleGrid>(*this);
     return *grid_;
+}
+
+void GriddedMeshShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                                           const btVector3& aabbMax) const {
+    auto* contacts = dynamic_cast<btConvexTriangleCallback*>(callback);
+    if (!contacts || !contacts->m_manifoldPtr) {
+        btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
+        return;
+    }
+    const btScalar reach = 2 * contacts->m_manifoldPtr->getContactBreakingThreshold() + kFarEnough;
+    grid().forEachNear(aabbMin, aabbMax, reach, *callback);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The shape of a MeshCollider: Bullet's triangle mesh shape, owning its triangles, with the grid
 // that rays cast by our own queries use instead of walking its tree (built at the first such ray).
+// Bodies touching it find their triangles through the grid too.
 #include <memory>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
@@ -16,6 +17,9 @@ public:
     ~GriddedMeshShape() override;
 
     const TriangleGrid& grid() const;
+    // A convex body's contact test is handed the triangles its box meets, in the tree's order, but
+    // not those so far from the box that no contact could come of them; other callers walk the tree.
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override;
     // The shape as one of these, or nullptr: told by a mark, many times cheaper than a dynamic_cast.
     static const GriddedMeshShape* of(const btCollisionShape& shape);
 

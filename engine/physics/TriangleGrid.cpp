@@ -53,7 +53,7 @@ TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
     struct Keep : btTriangleCallback {
         explicit Keep(std::vector<Triangle>& o) : out(o) {}
         void processTriangle(btVector3* corners, int part, int index) override {
-            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index};
+            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index, {}, 0};
             btScalar longest = 0;
             for (int k = 0; k < 3; ++k) {
                 t.low.setMin(corners[k]);
@@ -64,6 +64,10 @@ TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
             t.slack = btScalar(1e-3) * (1 + longest);
             t.low -= btVector3(t.slack, t.slack, t.slack);
             t.high += btVector3(t.slack, t.slack, t.slack);
+            const btVector3 across = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            const btScalar area = across.length();
+            t.normal = area > 0 ? across / area : btVector3(0, 0, 0);
+            t.offset = t.normal.dot(corners[0]);
             out.push_back(t);
         }
         std::vector<Triangle>& out;
@@ -142,8 +146,20 @@ void TriangleGrid::sortIntoCells() {
     for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     cellTriangles_.resize(cellStart_.back());
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    cellHeights_.assign(cellStart_.size() - 1, Heights{kNever, -kNever});
     for (std::uint32_t k = 0; k < triangles_.size(); ++k)
-        forEachCell(triangles_[k], [&](std::size_t cell) { cellTriangles_[fill[cell]++] = k; });
+        forEachCell(triangles_[k], [&](std::size_t cell) {
+            cellTriangles_[fill[cell]++] = k;
+            cellHeights_[cell].low = std::min(cellHeights_[cell].low, triangles_[k].low.y());
+            cellHeights_[cell].high = std::max(cellHeights_[cell].high, triangles_[k].high.y());
+        });
+}
+
+void TriangleGrid::nextStamp() const {
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
 }
 
 std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, const btVector3& to, btScalar closerThan,
@@ -156,13 +172,11 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     btScalar t0 = 0, t1 = 1;
     if (!clip(from.x(), delta.x(), low_.x(), high_.x(), t0, t1) || !clip(from.z(), delta.z(), low_.z(), high_.z(), t0, t1))
         return std::nullopt;
-    if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0);
-        stamp_ = 1;
-    }
+    nextStamp();
     NearestTriangle nearest(from, to, flags, closerThan);
     auto visit = [&](int c, int r) {
         const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+        if (!cellMeets(cell, rayLow.y(), rayHigh.y())) return;
         for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
             const std::uint32_t index = cellTriangles_[k];
             if (stamps_[index] == stamp_) continue;
@@ -199,6 +213,49 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
         }
     }
     return nearest.best;
+}
+
+bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
+    if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return false;
+    for (int r = row(low.z()); r <= row(high.z()); ++r)
+        for (int c = column(low.x()); c <= column(high.x()); ++c) {
+            const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+            if (!cellMeets(cell, low.y(), high.y())) continue;
+            for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                const Triangle& t = triangles_[cellTriangles_[k]];
+                if (TestAabbAgainstAabb2(low, high, t.low, t.high)) return true;
+            }
+        }
+    return false;
+}
+
+void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btScalar reach,
+                               btTriangleCallback& callback) const {
+    if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return;
+    nextStamp();
+    found_.clear();
+    const btVector3 centre = (low + high) * btScalar(0.5), halfSize = (high - low) * btScalar(0.5);
+    for (int r = row(low.z()); r <= row(high.z()); ++r)
+        for (int c = column(low.x()); c <= column(high.x()); ++c) {
+            const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
+            if (!cellMeets(cell, low.y(), high.y())) continue;
+            for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                const std::uint32_t index = cellTriangles_[k];
+                if (stamps_[index] == stamp_) continue;
+                stamps_[index] = stamp_;
+                const Triangle& t = triangles_[index];
+                if (!TestAabbAgainstAabb2(low, high, t.low, t.high)) continue;
+                // The box's nearest point to the plane, on whichever side it lies.
+                const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
+                if (apart <= reach) found_.push_back(index);
+            }
+        }
+    std::sort(found_.begin(), found_.end());
+    for (std::uint32_t index : found_) {
+        const Triangle& t = triangles_[index];
+        btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
+        callback.processTriangle(corners, t.part, t.index);
+    }
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <LinearMath/btVector3.h>
 
 class btBvhTriangleMeshShape;
+class btTriangleCallback;
 
 namespace engine {
 
@@ -28,17 +29,26 @@ public:
     // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
     std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
 
+    // Whether any triangle's box meets the box from `low` to `high` (mesh space).
+    bool meetsAny(const btVector3& low, const btVector3& high) const;
+    // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
+    // the tree's order, leaving out those whose plane the box lies wholly beyond by more than `reach`.
+    void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
+
 private:
     struct Triangle {
         btVector3 corners[3];
         btVector3 low, high;  // a little larger than the corners, for Bullet's edge tolerance
         btScalar slack;       // by this much
         int part, index;
+        btVector3 normal;  // unit length, or zero for a triangle with no area
+        btScalar offset;   // of its plane along the normal
     };
     void chooseCells();
     void sortIntoCells();
     int column(btScalar x) const;
     int row(btScalar z) const;
+    void nextStamp() const;
 
     std::vector<Triangle> triangles_;  // in the tree's order
     btVector3 low_, high_;
@@ -47,9 +57,19 @@ private:
     // Cell c holds cellTriangles_[cellStart_[c] .. cellStart_[c + 1]), in the tree's order.
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellTriangles_;
+    // The heights cell c's triangles span (empty cells span none): a ray or box above or below a
+    // cell skips it, which on a track that climbs keeps rays along the road out of its cells.
+    struct Heights {
+        btScalar low, high;
+    };
+    std::vector<Heights> cellHeights_;
+    bool cellMeets(std::size_t cell, btScalar low, btScalar high) const {
+        return cellHeights_[cell].low <= high && cellHeights_[cell].high >= low;
+    }
     // A triangle in several cells is tested once per ray: it is stamped with the ray's number.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<std::uint32_t> found_;
 };
 
 }  // namespace engine

@@ -2,9 +2,25 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/GriddedMeshShape.h"
 
 namespace engine {
 namespace {
+// Beyond its margin, how far from a triangle's box a sweep is taken to miss it for sure.
+constexpr btScalar kClearOfMesh = btScalar(0.05);
+
+// Whether the sweep whose bounds are `low` to `high` cannot meet the mesh `object`: no triangle's box
+// comes within the mesh's margin and a little of them (the mesh's tree would be walked for nothing).
+bool clearOf(const btCollisionObject& object, const btVector3& low, const btVector3& high) {
+    const GriddedMeshShape* mesh = GriddedMeshShape::of(*object.getCollisionShape());
+    if (!mesh) return false;
+    const btScalar pad = mesh->getMargin() + kClearOfMesh;
+    btVector3 meshLow, meshHigh;
+    btTransformAabb(low, high, pad, object.getWorldTransform().inverse(), meshLow, meshHigh);
+    return !mesh->grid().meetsAny(meshLow, meshHigh);
+}
 // The nearest solid surface along the sweep, seen by the same pair rules as the simulation.
 class SolidSweep : public btCollisionWorld::ClosestConvexResultCallback {
 public:
@@ -42,12 +58,14 @@ void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadp
     const btTransform from(rotation, centreBefore), to(rotation, centreAfter);
     SolidSweep sweep(centreBefore, centreAfter, body, *world.getPairCache());
     struct Sweep : btDbvt::ICollide {
-        Sweep(const btSphereShape& p, const btTransform& f, const btTransform& t, SolidSweep& s)
-            : probe(p), from(f), to(t), sweep(s) {}
+        Sweep(const btSphereShape& p, const btTransform& f, const btTransform& t, SolidSweep& s, const btVector3& l,
+              const btVector3& h)
+            : probe(p), from(f), to(t), sweep(s), low(l), high(h) {}
         void Process(const btDbvtNode* leaf) override {
             auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
             if (sweep.m_closestHitFraction == 0 || !sweep.needsCollision(proxy)) return;
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (clearOf(*object, low, high)) return;
             btCollisionWorld::objectQuerySingle(&probe, from, to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), sweep, 0);
         }
@@ -55,13 +73,17 @@ void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadp
         const btTransform& from;
         const btTransform& to;
         SolidSweep& sweep;
-    } visit(probe, from, to, sweep);
+        const btVector3& low;
+        const btVector3& high;
+    };
     const btScalar radius = probe.getRadius();
     btVector3 low = centreBefore, high = centreBefore;
     low.setMin(centreAfter);
     high.setMax(centreAfter);
-    const btDbvtVolume bounds =
-        btDbvtVolume::FromMM(low - btVector3(radius, radius, radius), high + btVector3(radius, radius, radius));
+    low -= btVector3(radius, radius, radius);
+    high += btVector3(radius, radius, radius);
+    Sweep visit(probe, from, to, sweep, low, high);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
     for (btDbvt& set : broadphase.m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, visit);
     if (!sweep.hasHit()) return;
     btTransform placed = body.getWorldTransform();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace engine::test {
 namespace {
@@ -228,13 +229,15 @@ TEST_F(BodyTest, DisabledBodyLeavesItsCollidersStatic) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
 }
 
-// A box at 300 m/s (6 m a step) against walls 0.1 m thick: a solid wall ahead stops it there, one
-// just behind it or a trigger does not.
+// A box at 300 m/s (6 m a step) against walls 0.1 m thick or triangle meshes of no thickness: a solid
+// wall ahead stops it there, one just behind it, a trigger or a mesh beside its path does not.
 struct TunnelCase {
     const char* name;
     float wallZ;
     bool trigger;
     bool stops;
+    bool mesh = false;
+    float meshX = 0;
 };
 void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
 
@@ -242,8 +245,18 @@ class TunnelTest : public PhysicsFixture, public ::testing::WithParamInterface<T
 
 TEST_P(TunnelTest, FastBodyStopsAtAThinWallAhead) {
     const TunnelCase& c = GetParam();
-    SceneObject& wall = staticBox("Wall", {0, 0, c.wallZ}, {10, 10, 0.1f});
-    wall.getComponent<BoxCollider>()->isTrigger = c.trigger;
+    if (c.mesh) {
+        // Both faces, so it is solid from either side, and a far corner piece, so that its bounds
+        // reach across the box's path even when the wall stands beside it.
+        SceneObject& wall = scene.createObject("Wall");
+        wall.transform().setPosition({c.meshX, 0, c.wallZ});
+        wall.addComponent<MeshCollider>().setMesh(
+            {{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, {-29, -5, 0}, {-29, 5, 0}},
+            {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2, 4, 3, 5});
+    } else {
+        SceneObject& wall = staticBox("Wall", {0, 0, c.wallZ}, {10, 10, 0.1f});
+        wall.getComponent<BoxCollider>()->isTrigger = c.trigger;
+    }
     Rigidbody& body = dynamicBody("Bullet", {0, 0, 0});
     body.useGravity = false;
     steps(1);
@@ -256,7 +269,9 @@ TEST_P(TunnelTest, FastBodyStopsAtAThinWallAhead) {
 INSTANTIATE_TEST_SUITE_P(Walls, TunnelTest,
                          ::testing::Values(TunnelCase{"SolidAhead", 20.3f, false, true},
                                            TunnelCase{"SolidJustBehind", -0.56f, false, false},
-                                           TunnelCase{"TriggerAhead", 20.3f, true, false}),
+                                           TunnelCase{"TriggerAhead", 20.3f, true, false},
+                                           TunnelCase{"MeshAhead", 20.3f, false, true, true},
+                                           TunnelCase{"MeshBeside", 20.3f, false, false, true, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

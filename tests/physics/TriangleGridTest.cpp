@@ -6,7 +6,12 @@
 #include <random>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <vector>
 
 #include "engine/physics/GriddedMeshShape.h"
 
@@ -15,7 +20,7 @@ namespace {
 
 // Bumpy ground of 1 m squares (split along alternating diagonals) with a wall along one side, so rays
 // meet shared edges, corners, steep faces and cell borders (cells are 2 m).
-std::unique_ptr<GriddedMeshShape> bumpyGround() {
+std::unique_ptr<btTriangleMesh> bumpyTriangles() {
     auto mesh = std::make_unique<btTriangleMesh>();
     auto height = [](int x, int z) { return (x + z) % 3 == 0 ? 0.0f : 0.25f * static_cast<float>((x * 7 + z * 3) % 5); };
     for (int x = -10; x < 10; ++x)
@@ -32,8 +37,10 @@ std::unique_ptr<GriddedMeshShape> bumpyGround() {
         }
     mesh->addTriangle({-10, 0, 10}, {10, 0, 10}, {10, 3, 10});
     mesh->addTriangle({-10, 0, 10}, {10, 3, 10}, {-10, 3, 10});
-    return std::make_unique<GriddedMeshShape>(std::move(mesh));
+    return mesh;
 }
+
+std::unique_ptr<GriddedMeshShape> bumpyGround() { return std::make_unique<GriddedMeshShape>(bumpyTriangles()); }
 
 struct Found {
     btScalar fraction;
@@ -104,6 +111,67 @@ TEST(TriangleGrid, AnyRayFindsWhatBulletsTreeWalkFinds) {
         hits += expected.has_value();
     }
     EXPECT_GT(hits, 1000) << "the rays meet the mesh often enough to say something";
+}
+
+// The contact points a box at `pose` makes with `mesh`, as Bullet's narrow phase finds them.
+struct Point {
+    btVector3 onMesh;
+    btScalar distance;
+    int triangle;
+    bool operator==(const Point& o) const { return onMesh == o.onMesh && distance == o.distance && triangle == o.triangle; }
+};
+std::vector<Point> contacts(btCollisionShape& mesh, const btTransform& pose) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    btCollisionObject ground, box;
+    ground.setCollisionShape(&mesh);
+    btBoxShape boxShape(btVector3(1.0f, 0.4f, 2.2f));
+    box.setCollisionShape(&boxShape);
+    box.setWorldTransform(pose);
+    struct Gather : btCollisionWorld::ContactResultCallback {
+        std::vector<Point> points;
+        btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper*, int, int indexB) override {
+            const bool meshFirst = a->getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+            points.push_back({meshFirst ? p.getPositionWorldOnA() : p.getPositionWorldOnB(), p.getDistance(),
+                              meshFirst ? indexA : indexB});
+            return 0;
+        }
+    } gather;
+    world.contactPairTest(&box, &ground, gather);
+    return gather.points;
+}
+
+btTransform pose(btScalar x, btScalar y, btScalar z, btScalar yaw, btScalar pitch, btScalar roll) {
+    btQuaternion q;
+    q.setEuler(yaw, pitch, roll);
+    return btTransform(q, btVector3(x, y, z));
+}
+
+// A box touching the mesh through the grid meets the triangles, in the order, that Bullet's own walk
+// of the mesh's tree hands it, so its contacts are the very same: resting, tilted, sunk, against the
+// wall, barely out of reach, and at many seeded poses.
+TEST(TriangleGrid, BoxesTouchingTheMeshMakeTheContactsOfBulletsTreeWalk) {
+    const auto gridded = bumpyGround();
+    const auto plainTriangles = bumpyTriangles();
+    btBvhTriangleMeshShape plain(plainTriangles.get(), true);
+    std::vector<btTransform> poses = {pose(0.3f, 0.45f, 0.6f, 0, 0, 0),     pose(2, 0.9f, -3, 0.7f, 0.2f, 0.1f),
+                                      pose(-4, 0.2f, 5, 1.2f, -0.3f, 0.4f), pose(3, 1.5f, 8.5f, 0.1f, 0, 0.5f),
+                                      pose(0, 1.8f, 0, 0, 0, 0),           pose(9.5f, 0.5f, -9.5f, 0.8f, 0, 0),
+                                      pose(-30, 0.5f, 0, 0, 0, 0)};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-11, 11), up(0, 2.5f), angle(-0.6f, 0.6f);
+    for (int k = 0; k < 300; ++k)
+        poses.push_back(pose(across(random), up(random), across(random), 3 * angle(random), angle(random), angle(random)));
+    int touching = 0;
+    for (std::size_t k = 0; k < poses.size(); ++k) {
+        const auto expected = contacts(plain, poses[k]);
+        ASSERT_EQ(contacts(*gridded, poses[k]), expected) << "pose " << k;
+        touching += !expected.empty();
+    }
+    EXPECT_GT(touching, 100) << "the boxes touch the mesh often enough to say something";
 }
 
 }  // namespace
