@@ -114,6 +114,13 @@ protected:
         planner_.queueCamera(*camera_, Frustum(viewProjection), {0, 0, 0}, queue_);
         return queue_.triangleCount();
     }
+    // The triangles cast into a shadow map seeing what the camera sees.
+    std::size_t shadowTrianglesCast() {
+        planner_.place(renderWorld(scene_));
+        const Matrix4 viewProjection = camera_->projectionMatrix(16.0f / 9) * camera_->viewMatrix();
+        planner_.queueShadowCasters(Frustum(viewProjection), {0, 0, 0}, queue_);
+        return queue_.triangleCount();
+    }
 
     Engine engine_;
     Scene& scene_ = engine_.createEmptyScene("Plan");
@@ -147,6 +154,28 @@ TEST_F(DrawPlanTest, DetailedMeshesFarAwayDrawFromCoarseCopiesAndFineDetailOnlyN
     EXPECT_EQ(trianglesSeen(), 0u) << "the fine detail beyond its distance was drawn";
     r.transform().setPosition({0, 0, 100});
     EXPECT_GT(trianglesSeen(), 0u);
+}
+
+TEST_F(DrawPlanTest, FarShadowCastersCastFromCoarserCopiesAndFineDetailCastsOnlyNear) {
+    MeshBuilder ball;
+    addSphere(ball, {2, 2, 2}, 24, true);
+    MeshRenderer& r = renderer("Ball", ball.build(), {0, 0, 10});
+    std::vector<std::size_t> cast;
+    for (float z : {10.0f, 25.0f, 60.0f}) {
+        r.transform().setPosition({0, 0, z});
+        cast.push_back(shadowTrianglesCast());
+    }
+    EXPECT_GT(cast[0], cast[1]);
+    EXPECT_GT(cast[1], cast[2]);
+    EXPECT_GT(cast[2], 0u);
+
+    // Within its detail distance the camera draws it, but it is too far to cast.
+    r.detailDistances = {150};
+    r.transform().setPosition({0, 0, 100});
+    EXPECT_GT(trianglesSeen(), 0u);
+    EXPECT_EQ(shadowTrianglesCast(), 0u);
+    r.transform().setPosition({0, 0, 20});
+    EXPECT_GT(shadowTrianglesCast(), 0u);
 }
 
 TEST_F(DrawPlanTest, OpaqueDrawsGoNearToFarAndSharedMeshesStillDrawAsOne) {
