@@ -6,7 +6,9 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadows.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
@@ -176,6 +178,28 @@ TEST_F(DrawPlanTest, FarShadowCastersCastFromCoarserCopiesAndFineDetailCastsOnly
     EXPECT_EQ(shadowTrianglesCast(), 0u);
     r.transform().setPosition({0, 0, 20});
     EXPECT_GT(shadowTrianglesCast(), 0u);
+}
+
+// Only the ground round a moving car needs the contact shadows' shading.
+TEST_F(DrawPlanTest, ContactShadowsReachOnlyTheGroundRoundTheirCar) {
+    MeshBuilder box;
+    addBox(box, {2, 1, 4});
+    renderer("Car", box.build(), {0, 0.6f, 10}).object().addComponent<Rigidbody>().useGravity = false;
+    planner_.place(renderWorld(scene_));
+    ContactShadows contact;
+    contact.gather(scene_, planner_.objects(), {0, 2, 0});
+    ASSERT_EQ(contact.shadows().size(), 1u);
+    const struct {
+        Vector3 centre, size;
+        bool reached;
+    } cases[] = {
+        {{0, 0, 10}, {8, 0.1f, 8}, true},     // the ground under it
+        {{2.5f, 0, 12}, {1, 0.1f, 1}, true},  // beside it, within the soft edge
+        {{0, 0, 40}, {8, 0.1f, 8}, false},    // down the road
+        {{9, 0, 10}, {4, 0.1f, 4}, false},    // across the street
+        {{0, 5, 10}, {8, 1, 8}, false},       // a bridge deck over it
+    };
+    for (const auto& c : cases) EXPECT_EQ(contact.reaches(Bounds{c.centre, c.size * 0.5f}), c.reached) << c.centre.x << "," << c.centre.z;
 }
 
 TEST_F(DrawPlanTest, OpaqueDrawsGoNearToFarAndSharedMeshesStillDrawAsOne) {
