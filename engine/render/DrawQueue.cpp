@@ -95,7 +95,7 @@ void DrawQueue::prepare(const std::vector<FrameObject>& objects) {
         for (const DrawItem& item : *items) matrices_.push_back(objects[item.object].world);
 }
 
-void DrawQueue::submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading) {
+void DrawQueue::submitOpaque(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading) {
     drawCalls_ = 0;
     if (matrices_.empty()) return;
     if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
@@ -106,7 +106,10 @@ void DrawQueue::submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& ap
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawRuns(opaque_, 0, meshes, frame, applyMaterial, shading);
+}
 
+void DrawQueue::submitBlended(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading) {
+    if (decals_.empty() && transparent_.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -61,7 +61,13 @@ public:
     // Sorts the draws into batches and gathers their instance matrices (no GL).
     void prepare(const std::vector<FrameObject>& objects);
     // Uploads the matrices and draws; applyMaterial runs whenever the material or the shading changes.
-    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {});
+    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {}) {
+        submitOpaque(meshes, frame, applyMaterial, shading);
+        submitBlended(meshes, frame, applyMaterial, shading);
+    }
+    // The two halves of submit(), for drawing something between them (the sky).
+    void submitOpaque(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {});
+    void submitBlended(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {});
     // Draw calls issued by the last submit().
     int drawCalls() const { return drawCalls_; }
 

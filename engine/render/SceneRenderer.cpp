@@ -239,11 +239,6 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     }
     // Mirrored views turn every triangle's winding round; flip what counts as the front to match.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
-    if (camera.clear == CameraClear::Sky) {
-        const Material* sky = settings.skyMaterial.operator->();
-        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
-        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
-    }
 
     const Vector3 fog = fogRange(settings, camera.drawDistance());
     planner_.queueCamera(camera, Frustum(viewProjection), eye, queue_);
@@ -252,9 +247,17 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     view_ = {&settings, viewProjection, eye, fog};
     ++pass_;
     current_ = nullptr;
-    queue_.submit(
-        meshes_, frame_, [this](const Material* m, int shading) { applyMaterial(m, shading != 0); },
-        [this](const DrawItem* first, std::size_t count) { return underContactShadows(first, count) ? 1 : 0; });
+    const auto apply = [this](const Material* m, int shading) { applyMaterial(m, shading != 0); };
+    const auto shading = [this](const DrawItem* first, std::size_t count) { return underContactShadows(first, count) ? 1 : 0; };
+    queue_.submitOpaque(meshes_, frame_, apply, shading);
+    // The sky after the opaque surfaces, so it shades only the pixels they leave empty.
+    if (camera.clear == CameraClear::Sky) {
+        const Material* sky = settings.skyMaterial.operator->();
+        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
+        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
+        current_ = nullptr;
+    }
+    queue_.submitBlended(meshes_, frame_, apply, shading);
     drawCalls_ += queue_.drawCalls();
 
     const Vector3 right = normalized(pose.multiplyVector(Vector3::right())), up = normalized(pose.multiplyVector(Vector3::up()));
