@@ -59,10 +59,6 @@ LANEWAY_COMPONENT(ManagerNew) {
 namespace {
 engine::PreferenceStore& store() { return engine::preferences(); }
 
-// New players start at Medium: the sun's shadows on, and it holds 30 fps downtown even on a software
-// renderer. A stored choice is never changed.
-constexpr int kFirstRunQuality = 1;
-
 void writeWhenAbsent(const char* key, int value) {
     if (!store().hasKey(key)) store().setInt(key, value);
 }
@@ -74,8 +70,8 @@ void ManagerNew::onCreate() {
     if (store().getInt("RaceUnlock") == 1) menu::hide(QoflRace);
     initialiseAudioToggle();
     if (!store().hasKey("QualityGameCar")) {
-        store().setInt("QualityGameCar", kFirstRunQuality);
-        engine::GraphicsQuality::setLevel(kFirstRunQuality, true);
+        store().setInt("QualityGameCar", 0);
+        engine::GraphicsQuality::setLevel(0, true);
     }
     writeWhenAbsent("TedadDor", 1);
     writeWhenAbsent("TedadCar", 5);

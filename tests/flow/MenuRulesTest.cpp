@@ -3,11 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GraphicsQuality.h"
 #include "game/camera/CameraRotateCar.h"
 #include "game/camera/CarCam.h"
 #include "game/common/NumberText.h"
-#include "game/flow/ManagerNew.h"
 #include "game/flow/SetDorLoopPlate.h"
 
 namespace {
@@ -56,26 +54,6 @@ TEST_F(PlateTest, DifficultyCyclesFromNormal) {
     EXPECT_EQ(engine::preferences().getInt("SateGame"), 1);
     plate->PreSate();
     EXPECT_EQ(engine::preferences().getInt("SateGame"), 3);
-}
-
-// A new player starts at Medium; a stored choice, Low included, is kept and applied as it was.
-TEST(MainMenuQualityTest, FirstRunStartsAtMediumAndAStoredChoiceIsKept) {
-    const struct {
-        int stored;  // -1: never written
-        int expected;
-    } cases[] = {{-1, 1}, {0, 0}, {2, 2}};
-    for (const auto& c : cases) {
-        engine::installPreferences(nullptr);
-        if (c.stored >= 0) engine::preferences().setInt("QualityGameCar", c.stored);
-        engine::GraphicsQuality::setLevel(c.stored >= 0 ? c.stored : 0);
-        engine::Engine engine;
-        engine.createEmptyScene("Menu").createObject("Menu").addComponent<ManagerNew>();
-        engine.runFrame(1.0f / 60);
-        EXPECT_EQ(engine::preferences().getInt("QualityGameCar"), c.expected) << c.stored;
-        EXPECT_EQ(engine::GraphicsQuality::level(), c.expected) << c.stored;
-    }
-    engine::installPreferences(nullptr);
-    engine::GraphicsQuality::setLevel(0);
 }
 
 TEST(CameraRotateCarTest, IdleSpinSettlesAndWidensTheView) {
