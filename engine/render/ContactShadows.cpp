@@ -77,4 +77,17 @@ void ContactShadows::gather(Scene& scene, const std::vector<FrameObject>& object
     }
 }
 
+// A patch fades out at one and a half times its half sizes and darkens from a little above the
+// underside down to its reach below it.
+bool ContactShadows::reaches(const Bounds& box) const {
+    const Vector3 low = box.min(), high = box.max();
+    for (const ContactShadow& c : shadows_) {
+        const float out = std::max(c.halfLength, c.halfWidth) * 1.5f;
+        if (high.x < c.centreX - out || low.x > c.centreX + out || high.z < c.centreZ - out || low.z > c.centreZ + out) continue;
+        if (high.y < c.undersideY - c.reach || low.y > c.undersideY + 0.25f) continue;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace engine

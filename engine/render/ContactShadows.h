@@ -3,6 +3,7 @@
 // quality levels that draw no shadow map: each body's footprint is the outline of its drawn meshes.
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/DrawQueue.h"
 
@@ -24,6 +25,8 @@ public:
     void gather(Scene& scene, const std::vector<FrameObject>& objects, Vector3 eye);
     void clear() { shadows_.clear(); }
     const std::vector<ContactShadow>& shadows() const { return shadows_; }
+    // Whether any patch may darken something inside box: only surfaces drawn there need the shading.
+    bool reaches(const Bounds& box) const;
 
 private:
     std::vector<ContactShadow> shadows_;

@@ -95,7 +95,7 @@ void DrawQueue::prepare(const std::vector<FrameObject>& objects) {
         for (const DrawItem& item : *items) matrices_.push_back(objects[item.object].world);
 }
 
-void DrawQueue::submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial) {
+void DrawQueue::submitOpaque(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading) {
     drawCalls_ = 0;
     if (matrices_.empty()) return;
     if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
@@ -105,31 +105,37 @@ void DrawQueue::submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& ap
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawRuns(opaque_, 0, meshes, frame, applyMaterial);
+    drawRuns(opaque_, 0, meshes, frame, applyMaterial, shading);
+}
 
+void DrawQueue::submitBlended(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading) {
+    if (decals_.empty() && transparent_.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // Decals lie on the ground: pulled towards the camera in depth, so they never flicker into it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
-    drawRuns(decals_, opaque_.size(), meshes, frame, applyMaterial);
+    drawRuns(decals_, opaque_.size(), meshes, frame, applyMaterial, shading);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    drawRuns(transparent_, opaque_.size() + decals_.size(), meshes, frame, applyMaterial);
+    drawRuns(transparent_, opaque_.size() + decals_.size(), meshes, frame, applyMaterial, shading);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
 void DrawQueue::drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance, GpuMeshCache& meshes, long frame,
-                         const ApplyMaterial& applyMaterial) {
+                         const ApplyMaterial& applyMaterial, const RunShading& shading) {
     const Material* applied = nullptr;
+    int appliedShading = 0;
     bool anyApplied = false;
     for (std::size_t i = 0; i < items.size();) {
         const Run run = runFrom(items, i);
         const DrawItem& item = items[i];
-        if (!anyApplied || item.material != applied) {
-            applyMaterial(item.material);
+        const int runShading = shading ? shading(&item, run.end - i) : 0;
+        if (!anyApplied || item.material != applied || runShading != appliedShading) {
+            applyMaterial(item.material, runShading);
             applied = item.material;
+            appliedShading = runShading;
             anyApplied = true;
         }
         meshes.bind(*item.mesh, frame);

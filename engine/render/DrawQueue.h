@@ -41,7 +41,10 @@ struct DrawItem {
 class DrawQueue {
 public:
     enum class Kind { Opaque, Decal, Transparent };
-    using ApplyMaterial = std::function<void(const Material* material)>;
+    // Which shading a run of draws needs beyond its material (say, whether it lies under a car's
+    // contact shadow): 0 when there is no choice.
+    using RunShading = std::function<int(const DrawItem* first, std::size_t count)>;
+    using ApplyMaterial = std::function<void(const Material* material, int shading)>;
 
     DrawQueue() = default;
     ~DrawQueue();
@@ -57,8 +60,14 @@ public:
     std::size_t triangleCount() const;
     // Sorts the draws into batches and gathers their instance matrices (no GL).
     void prepare(const std::vector<FrameObject>& objects);
-    // Uploads the matrices and draws; applyMaterial runs whenever the material changes.
-    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial);
+    // Uploads the matrices and draws; applyMaterial runs whenever the material or the shading changes.
+    void submit(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {}) {
+        submitOpaque(meshes, frame, applyMaterial, shading);
+        submitBlended(meshes, frame, applyMaterial, shading);
+    }
+    // The two halves of submit(), for drawing something between them (the sky).
+    void submitOpaque(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {});
+    void submitBlended(GpuMeshCache& meshes, long frame, const ApplyMaterial& applyMaterial, const RunShading& shading = {});
     // Draw calls issued by the last submit().
     int drawCalls() const { return drawCalls_; }
 
@@ -68,7 +77,7 @@ private:
     }
     void orderNearToFar(std::vector<DrawItem>& items);
     void drawRuns(const std::vector<DrawItem>& items, std::size_t firstInstance, GpuMeshCache& meshes, long frame,
-                  const ApplyMaterial& applyMaterial);
+                  const ApplyMaterial& applyMaterial, const RunShading& shading);
 
     struct Span {
         std::size_t begin, end;

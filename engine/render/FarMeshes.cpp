@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 // Vertices closer than this share of the mesh's half-diagonal merge, at each level.
-constexpr float kCellShare[FarMeshes::kLevels] = {0.1f, 0.3f};
+constexpr float kCellShare[FarMeshes::kLevels] = {0.1f, 0.3f, 0.6f};
 }  // namespace
 
 const Mesh* FarMeshes::farMesh(const Mesh& mesh, int level) {

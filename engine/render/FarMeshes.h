@@ -14,8 +14,9 @@ public:
     // Meshes with fewer triangles gain too little to be worth a copy.
     static constexpr std::size_t kDetailedTriangles = 200;
 
-    // Two coarse copies: level 0 for a mesh small on screen, level 1 (coarser) for a tiny one.
-    static constexpr int kLevels = 2;
+    // Coarse copies, each coarser than the one before: level 0 for a mesh small on screen, the last
+    // for one a few pixels across.
+    static constexpr int kLevels = 3;
 
     // The coarse copy of mesh at that level, or null for a mesh too simple to need one.
     const Mesh* farMesh(const Mesh& mesh, int level);

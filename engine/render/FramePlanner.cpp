@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
@@ -12,16 +13,35 @@ namespace engine {
 
 namespace {
 // A detailed mesh whose half-diagonal covers less than these shares of half the view's height (about
-// 25 and 8 pixels of a 720-line picture) is drawn from its coarse, then its coarser copy.
-constexpr float kFarScreenShare[FarMeshes::kLevels] = {0.07f, 0.025f};
-// Shadows are soft and coarse: casters farther than this from the camera cast from coarse copies.
-constexpr float kDetailedShadowReach = 15;
+// 43, 18 and 7 pixels of a 720-line picture) is drawn from its coarse, coarser, then coarsest copy.
+constexpr float kFarScreenShare[FarMeshes::kLevels] = {0.12f, 0.05f, 0.02f};
+// Shadows are soft and coarse: casters farther than these from the camera cast from the coarse, then
+// the coarser copy.
+constexpr float kShadowCoarseReach[] = {15, 40};
+// Fine detail (sub-meshes with a detail distance: window rows, posts, trunks) casts only this near; its
+// shadows are slivers beyond.
+constexpr float kFineDetailShadowReach = 40;
+
+// The coarsest copy a share of the view's height allows, or -1 for the mesh itself.
+int farLevelFor(float share) {
+    int level = -1;
+    for (int k = 0; k < FarMeshes::kLevels; ++k)
+        if (share < kFarScreenShare[k]) level = k;
+    return level;
+}
+
+int shadowLevelFor(float away) {
+    int level = -1;
+    for (int k = 0; k < static_cast<int>(std::size(kShadowCoarseReach)); ++k)
+        if (away > kShadowCoarseReach[k]) level = k;
+    return level;
+}
 
 // Sub-meshes whose detail distance the camera is beyond are left out.
-bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest) {
+bool tooFarForDetail(const MeshRenderer& renderer, std::uint32_t submesh, float nearest, bool shadowPass) {
     if (submesh >= renderer.detailDistances.size()) return false;
     const float reach = renderer.detailDistances[submesh];
-    return reach > 0 && nearest > reach;
+    return reach > 0 && nearest > (shadowPass ? std::min(reach, kFineDetailShadowReach) : reach);
 }
 }  // namespace
 
@@ -60,7 +80,7 @@ void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::ui
                                  bool shadowPass, DrawQueue& queue) const {
     const float nearest = std::max(distance - length(o.bounds.extents), 0.0f);
     const auto add = [&](std::uint32_t submesh, std::uint32_t first, std::uint32_t count) {
-        if (count == 0 || tooFarForDetail(*o.renderer, submesh, nearest)) return;
+        if (count == 0 || tooFarForDetail(*o.renderer, submesh, nearest, shadowPass)) return;
         const Material* m = o.renderer->material(static_cast<int>(submesh));
         const bool blended = m && m->transparent();
         if (shadowPass) {
@@ -108,7 +128,7 @@ void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vec
             continue;
         }
         const float share = length(o.bounds.extents) / std::max(distance * halfView, 1e-3f);
-        const int level = share < kFarScreenShare[1] ? 1 : (share < kFarScreenShare[0] ? 0 : -1);
+        const int level = farLevelFor(share);
         const Mesh* coarse = level >= 0 ? farMeshes_.farMesh(*o.mesh, level) : nullptr;
         queueSurfaces(o, coarse ? *coarse : *o.mesh, i, distance, false, queue);
     }
@@ -121,7 +141,8 @@ void FramePlanner::queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQ
         const FrameObject& o = objects_[i];
         if (!o.castShadows || !sunView.intersects(o.bounds)) continue;
         const float away = distance(o.bounds.center, eye);
-        const Mesh* coarse = away > kDetailedShadowReach ? farMeshes_.farMesh(*o.mesh, 0) : nullptr;
+        const int level = shadowLevelFor(away);
+        const Mesh* coarse = level >= 0 ? farMeshes_.farMesh(*o.mesh, level) : nullptr;
         queueSurfaces(o, coarse ? *coarse : *o.mesh, i, away, true, queue);
     }
     queue.prepare(objects_);

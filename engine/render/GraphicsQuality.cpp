@@ -10,7 +10,7 @@ namespace {
 const std::vector<QualityLevel>& levels() {
     static const std::vector<QualityLevel> table = {
         {"Low", 0, 0, false, 0, 0.45f, 1, false},
-        {"Medium", 1024, 60, false, 0, 0.7f, 1, false},
+        {"Medium", 1024, 60, false, 0, 0.6f, 1, false},
         {"Ultra", 2048, 110, true, 4, 1.0f, 4, true},
     };
     return table;

@@ -121,7 +121,7 @@ void SceneRenderer::renderShadowMap(const Frustum& sunView, Vector3 eye) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    queue_.submit(meshes_, frame_, [](const Material*) {});
+    queue_.submit(meshes_, frame_, [](const Material*, int) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
     drawCalls_ += queue_.drawCalls();
 }
@@ -169,12 +169,12 @@ void SceneRenderer::setContactShadowUniforms(const LitUniforms& u) {
 }
 
 // The variant for this material in this pass is made current, its scene uniforms set once a pass.
-const LitUniforms& SceneRenderer::useProgramFor(const Material& m, const TextureCache::Entry& texture) {
+const LitUniforms& SceneRenderer::useProgramFor(const Material& m, const TextureCache::Entry& texture, bool contactShaded) {
     LitVariant variant;
     variant.unlit = m.shader != MaterialShader::Lit;
     variant.textured = texture.texture ? (texture.wallsOnly ? 2 : 1) : 0;
     variant.shadowMode = lighting_.shadows ? (GraphicsQuality::current().softShadows ? 2 : 1) : 0;
-    variant.contactShadows = !contactShadows_.shadows().empty();
+    variant.contactShadows = contactShaded;
     LitProgram& program = lit_.get(variant);
     if (&program != current_) {
         program.program.use();
@@ -187,11 +187,11 @@ const LitUniforms& SceneRenderer::useProgramFor(const Material& m, const Texture
     return program.uniforms;
 }
 
-void SceneRenderer::applyMaterial(const Material* material) {
+void SceneRenderer::applyMaterial(const Material* material, bool contactShaded) {
     const Material& m = material ? *material : defaultMaterial();
     const TextureCache::Entry texture =
         m.texture.empty() ? TextureCache::Entry{} : textures_.get(m.texture, GraphicsQuality::current().textureAnisotropy);
-    const LitUniforms& u = useProgramFor(m, texture);
+    const LitUniforms& u = useProgramFor(m, texture, contactShaded);
     glUniform4f(u.colour, m.color.r, m.color.g, m.color.b, m.color.a);
     uniform3(u.emission, m.emission ? linearRgb(m.emissionColor) : Vector3::zero());
     glUniform1f(u.textureScale, m.textureScale);
@@ -203,6 +203,14 @@ void SceneRenderer::applyMaterial(const Material* material) {
     glUniform1f(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
     if (m.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+}
+
+// Only surfaces near a car pay for the contact shadows' loop in every pixel.
+bool SceneRenderer::underContactShadows(const DrawItem* first, std::size_t count) const {
+    if (contactShadows_.shadows().empty()) return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (contactShadows_.reaches(planner_.objects()[first[k].object].bounds)) return true;
+    return false;
 }
 
 void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, int targetHeight) {
@@ -231,11 +239,6 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     }
     // Mirrored views turn every triangle's winding round; flip what counts as the front to match.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
-    if (camera.clear == CameraClear::Sky) {
-        const Material* sky = settings.skyMaterial.operator->();
-        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
-        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
-    }
 
     const Vector3 fog = fogRange(settings, camera.drawDistance());
     planner_.queueCamera(camera, Frustum(viewProjection), eye, queue_);
@@ -244,7 +247,17 @@ void SceneRenderer::drawCamera(Scene& scene, Camera& camera, int targetWidth, in
     view_ = {&settings, viewProjection, eye, fog};
     ++pass_;
     current_ = nullptr;
-    queue_.submit(meshes_, frame_, [this](const Material* m) { applyMaterial(m); });
+    const auto apply = [this](const Material* m, int shading) { applyMaterial(m, shading != 0); };
+    const auto shading = [this](const DrawItem* first, std::size_t count) { return underContactShadows(first, count) ? 1 : 0; };
+    queue_.submitOpaque(meshes_, frame_, apply, shading);
+    // The sky after the opaque surfaces, so it shades only the pixels they leave empty.
+    if (camera.clear == CameraClear::Sky) {
+        const Material* sky = settings.skyMaterial.operator->();
+        const Color haze{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b, settings.fog ? 0.85f : 0.0f};
+        sky_.draw(sky ? *sky : SkyPass::defaultSky(), viewProjection, lighting_.towardsSun, lighting_.sunColour, haze);
+        current_ = nullptr;
+    }
+    queue_.submitBlended(meshes_, frame_, apply, shading);
     drawCalls_ += queue_.drawCalls();
 
     const Vector3 right = normalized(pose.multiplyVector(Vector3::right())), up = normalized(pose.multiplyVector(Vector3::up()));

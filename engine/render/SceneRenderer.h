@@ -56,8 +56,9 @@ private:
     void placeContactShadows(RenderWorld& world, Scene& scene);
     void setContactShadowUniforms(const LitUniforms& u);
     void setSceneUniforms(const LitUniforms& u);
-    const LitUniforms& useProgramFor(const Material& m, const TextureCache::Entry& texture);
-    void applyMaterial(const Material* material);
+    const LitUniforms& useProgramFor(const Material& m, const TextureCache::Entry& texture, bool contactShaded);
+    void applyMaterial(const Material* material, bool contactShaded);
+    bool underContactShadows(const DrawItem* first, std::size_t count) const;
 
     LitPrograms lit_;
     LitProgram* current_ = nullptr;

@@ -323,7 +323,11 @@ void main() {
     // One triangle that covers the screen, from the vertex number alone.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vUv = p * 0.5 + 0.5;
+#ifdef AT_FAR_PLANE
+    gl_Position = vec4(p, 1.0, 1.0);
+#else
     gl_Position = vec4(p, 0.0, 1.0);
+#endif
 }
 )";
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 SkyPass::SkyPass()
-    : program_("sky", shaders::kScreenVertex, shaders::kSkyFragment),
+    : program_("sky", shaders::kScreenVertex, shaders::kSkyFragment, "#define AT_FAR_PLANE 1\n"),
       inverseViewProjection_(program_.uniform("uInverseViewProjection")),
       zenith_(program_.uniform("uZenith")),
       horizon_(program_.uniform("uHorizon")),
@@ -45,12 +45,12 @@ void SkyPass::draw(const Material& sky, const Matrix4& viewProjection, Vector3 t
     glUniform3f(sunDirection_, towardsSun.x, towardsSun.y, towardsSun.z);
     glUniform3f(sunColour_, sunColour.x, sunColour.y, sunColour.z);
     glUniform4f(haze_, haze.r, haze.g, haze.b, haze.a);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine

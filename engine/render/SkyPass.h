@@ -17,6 +17,8 @@ public:
 
     // sky: a Sky material (any other shader kind is drawn with its colours all the same).
     // haze: the fog colour and how strongly it veils the horizon (0 when the scene has no fog).
+    // The sky lies on the far plane: drawn after the opaque surfaces, it shades only the pixels they
+    // left empty.
     void draw(const Material& sky, const Matrix4& viewProjection, Vector3 towardsSun, Vector3 sunColour, Color haze);
     // The sky of scenes that name none.
     static const Material& defaultSky();

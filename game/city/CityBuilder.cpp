@@ -35,7 +35,7 @@ constexpr float kSurfaceCell = 64;
 // trunks are under a pixel wide: those sub-meshes are drawn only this near (metres; 0 always).
 std::vector<float> blockDetailDistances() {
     std::vector<float> reach(kBlockParts, 0.0f);
-    reach[kWindowPart] = 300;
+    reach[kWindowPart] = 200;
     reach[kTrunkPart] = 250;
     reach[kPostPart] = 150;
     reach[kLampPart] = 150;

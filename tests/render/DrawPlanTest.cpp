@@ -6,7 +6,9 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadows.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPrimitives.h"
@@ -114,6 +116,13 @@ protected:
         planner_.queueCamera(*camera_, Frustum(viewProjection), {0, 0, 0}, queue_);
         return queue_.triangleCount();
     }
+    // The triangles cast into a shadow map seeing what the camera sees.
+    std::size_t shadowTrianglesCast() {
+        planner_.place(renderWorld(scene_));
+        const Matrix4 viewProjection = camera_->projectionMatrix(16.0f / 9) * camera_->viewMatrix();
+        planner_.queueShadowCasters(Frustum(viewProjection), {0, 0, 0}, queue_);
+        return queue_.triangleCount();
+    }
 
     Engine engine_;
     Scene& scene_ = engine_.createEmptyScene("Plan");
@@ -147,6 +156,50 @@ TEST_F(DrawPlanTest, DetailedMeshesFarAwayDrawFromCoarseCopiesAndFineDetailOnlyN
     EXPECT_EQ(trianglesSeen(), 0u) << "the fine detail beyond its distance was drawn";
     r.transform().setPosition({0, 0, 100});
     EXPECT_GT(trianglesSeen(), 0u);
+}
+
+TEST_F(DrawPlanTest, FarShadowCastersCastFromCoarserCopiesAndFineDetailCastsOnlyNear) {
+    MeshBuilder ball;
+    addSphere(ball, {2, 2, 2}, 24, true);
+    MeshRenderer& r = renderer("Ball", ball.build(), {0, 0, 10});
+    std::vector<std::size_t> cast;
+    for (float z : {10.0f, 25.0f, 60.0f}) {
+        r.transform().setPosition({0, 0, z});
+        cast.push_back(shadowTrianglesCast());
+    }
+    EXPECT_GT(cast[0], cast[1]);
+    EXPECT_GT(cast[1], cast[2]);
+    EXPECT_GT(cast[2], 0u);
+
+    // Within its detail distance the camera draws it, but it is too far to cast.
+    r.detailDistances = {150};
+    r.transform().setPosition({0, 0, 100});
+    EXPECT_GT(trianglesSeen(), 0u);
+    EXPECT_EQ(shadowTrianglesCast(), 0u);
+    r.transform().setPosition({0, 0, 20});
+    EXPECT_GT(shadowTrianglesCast(), 0u);
+}
+
+// Only the ground round a moving car needs the contact shadows' shading.
+TEST_F(DrawPlanTest, ContactShadowsReachOnlyTheGroundRoundTheirCar) {
+    MeshBuilder box;
+    addBox(box, {2, 1, 4});
+    renderer("Car", box.build(), {0, 0.6f, 10}).object().addComponent<Rigidbody>().useGravity = false;
+    planner_.place(renderWorld(scene_));
+    ContactShadows contact;
+    contact.gather(scene_, planner_.objects(), {0, 2, 0});
+    ASSERT_EQ(contact.shadows().size(), 1u);
+    const struct {
+        Vector3 centre, size;
+        bool reached;
+    } cases[] = {
+        {{0, 0, 10}, {8, 0.1f, 8}, true},     // the ground under it
+        {{2.5f, 0, 12}, {1, 0.1f, 1}, true},  // beside it, within the soft edge
+        {{0, 0, 40}, {8, 0.1f, 8}, false},    // down the road
+        {{9, 0, 10}, {4, 0.1f, 4}, false},    // across the street
+        {{0, 5, 10}, {8, 1, 8}, false},       // a bridge deck over it
+    };
+    for (const auto& c : cases) EXPECT_EQ(contact.reaches(Bounds{c.centre, c.size * 0.5f}), c.reached) << c.centre.x << "," << c.centre.z;
 }
 
 TEST_F(DrawPlanTest, OpaqueDrawsGoNearToFarAndSharedMeshesStillDrawAsOne) {
