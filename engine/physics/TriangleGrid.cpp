@@ -215,41 +215,40 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     return nearest.best;
 }
 
-bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
+template <class Visit>
+bool TriangleGrid::anyInBox(const btVector3& low, const btVector3& high, Visit&& visit) const {
     if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return false;
     for (int r = row(low.z()); r <= row(high.z()); ++r)
         for (int c = column(low.x()); c <= column(high.x()); ++c) {
             const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
             if (!cellMeets(cell, low.y(), high.y())) continue;
             for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-                const Triangle& t = triangles_[cellTriangles_[k]];
-                if (TestAabbAgainstAabb2(low, high, t.low, t.high)) return true;
+                const std::uint32_t index = cellTriangles_[k];
+                const Triangle& t = triangles_[index];
+                if (TestAabbAgainstAabb2(low, high, t.low, t.high) && visit(index)) return true;
             }
         }
     return false;
 }
 
+bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
+    return anyInBox(low, high, [](std::uint32_t) { return true; });
+}
+
 void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btScalar reach,
                                btTriangleCallback& callback) const {
-    if (triangles_.empty() || !TestAabbAgainstAabb2(low, high, low_, high_)) return;
     nextStamp();
     found_.clear();
     const btVector3 centre = (low + high) * btScalar(0.5), halfSize = (high - low) * btScalar(0.5);
-    for (int r = row(low.z()); r <= row(high.z()); ++r)
-        for (int c = column(low.x()); c <= column(high.x()); ++c) {
-            const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
-            if (!cellMeets(cell, low.y(), high.y())) continue;
-            for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-                const std::uint32_t index = cellTriangles_[k];
-                if (stamps_[index] == stamp_) continue;
-                stamps_[index] = stamp_;
-                const Triangle& t = triangles_[index];
-                if (!TestAabbAgainstAabb2(low, high, t.low, t.high)) continue;
-                // The box's nearest point to the plane, on whichever side it lies.
-                const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
-                if (apart <= reach) found_.push_back(index);
-            }
-        }
+    anyInBox(low, high, [&](std::uint32_t index) {
+        if (stamps_[index] == stamp_) return false;
+        stamps_[index] = stamp_;
+        const Triangle& t = triangles_[index];
+        // The box's nearest point to the plane, on whichever side it lies.
+        const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
+        if (apart <= reach) found_.push_back(index);
+        return false;
+    });
     std::sort(found_.begin(), found_.end());
     for (std::uint32_t index : found_) {
         const Triangle& t = triangles_[index];

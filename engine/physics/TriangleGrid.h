@@ -66,6 +66,10 @@ private:
     bool cellMeets(std::size_t cell, btScalar low, btScalar high) const {
         return cellHeights_[cell].low <= high && cellHeights_[cell].high >= low;
     }
+    // Calls visit(index) on each triangle whose box meets the box from `low` to `high`, cell by cell
+    // (a triangle in several cells may come more than once); stops when visit returns true.
+    template <class Visit>
+    bool anyInBox(const btVector3& low, const btVector3& high, Visit&& visit) const;
     // A triangle in several cells is tested once per ray: it is stamped with the ray's number.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
