@@ -59,6 +59,8 @@ struct RosterBand {
     float lowest;
     float highest;
 };
+// So that a failing case is shown by what it checks, not as raw bytes.
+void PrintTo(const RosterBand& band, std::ostream* out) { *out << band.what; }
 
 const RosterBand kRosterBands[] = {
     {"0-100 km/h of the cheapest car, s", zeroTo100, kCheapest, 10, 12},
@@ -111,6 +113,7 @@ struct UpgradeEffect {
     Measure measure;
     float ratio;
 };
+void PrintTo(const UpgradeEffect& effect, std::ostream* out) { *out << effect.what; }
 
 const UpgradeEffect kUpgradeEffects[] = {
     {"acceleration cuts the 0-100 km/h time by 15%", {.acceleration = 9}, zeroTo100Run, 0.85f},
