@@ -21,6 +21,20 @@ RenderService*& windowServiceSlot() {
     static RenderService* service = nullptr;
     return service;
 }
+
+// Makes `part` on first use; a context that cannot run it goes without, reported once.
+template <class Part>
+bool startOnce(std::unique_ptr<Part>& part, bool& failed, const char* what) {
+    if (part) return true;
+    if (failed) return false;
+    try {
+        part = std::make_unique<Part>();
+    } catch (const std::exception& e) {
+        log::error(std::string(what) + e.what());
+        failed = true;
+    }
+    return part != nullptr;
+}
 }  // namespace
 
 RenderService::RenderService(Display& display) : display_(display) {
@@ -52,31 +66,10 @@ int RenderService::lastDrawCalls() const { return renderer_ ? renderer_->drawCal
 
 void RenderService::sceneLoaded(Scene&) { GraphicsQuality::applyPendingChanges(); }
 
-bool RenderService::ensureRenderer() {
-    if (renderer_) return true;
-    if (rendererFailed_) return false;
-    try {
-        renderer_ = std::make_unique<SceneRenderer>();
-    } catch (const std::exception& e) {
-        // Reported once; the game keeps running without pictures.
-        log::error(std::string("the renderer cannot start: ") + e.what());
-        rendererFailed_ = true;
-    }
-    return renderer_ != nullptr;
-}
+// Without a renderer the game keeps running without pictures.
+bool RenderService::ensureRenderer() { return startOnce(renderer_, rendererFailed_, "the renderer cannot start: "); }
 
-// A context that cannot run the glow goes without it; reported once.
-bool RenderService::ensureBloom() {
-    if (bloom_) return true;
-    if (bloomFailed_) return false;
-    try {
-        bloom_ = std::make_unique<BloomPass>();
-    } catch (const std::exception& e) {
-        log::error(std::string("no bloom: ") + e.what());
-        bloomFailed_ = true;
-    }
-    return bloom_ != nullptr;
-}
+bool RenderService::ensureBloom() { return startOnce(bloom_, bloomFailed_, "no bloom: "); }
 
 void RenderService::render(Scene& scene) {
     renderOnce(scene);
