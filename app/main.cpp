@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/audio/CachedClips.h"
 
 int main(int argc, char** argv) {
     auto line = parseCommandLine(argc, argv);
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
         printUsage();
         return 0;
     }
-    return runGame(*line);
+    const int result = runGame(*line);
+    // A song still being made at exit would read the tables the exit destroys.
+    engine::CachedClips::instance().stop();
+    return result;
 }

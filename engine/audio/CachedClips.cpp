@@ -26,14 +26,7 @@ CachedClips::CachedClips() {
     if (auto directory = ClipCache::defaultDirectory()) cache_.emplace(*directory);
 }
 
-CachedClips::~CachedClips() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+CachedClips::~CachedClips() { stop(); }
 
 // The worker lives only while clips wait: one still ending at the process exit would race the leak
 // checker's stop-the-world in the sanitiser builds.
@@ -77,7 +70,7 @@ std::shared_ptr<AudioClip> CachedClips::readOrSynthesise(const std::string& name
 
 void CachedClips::work() {
     std::unique_lock lock(mutex_);
-    while (!stopping_ && !waiting_.empty()) {
+    while (!waiting_.empty()) {
         std::shared_ptr<AudioClip> clip = waiting_.front();
         waiting_.pop_front();
         busy_ = true;
@@ -90,6 +83,13 @@ void CachedClips::work() {
     }
     working_ = false;
     changed_.notify_all();
+}
+
+void CachedClips::stop() {
+    std::unique_lock lock(mutex_);
+    waiting_.clear();
+    changed_.wait(lock, [this] { return !working_; });
+    if (worker_.joinable()) worker_.join();
 }
 
 void CachedClips::useDirectory(std::optional<std::filesystem::path> directory) {

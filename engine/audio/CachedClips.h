@@ -28,6 +28,10 @@ public:
     std::optional<std::filesystem::path> directory() const;
     // Blocks until every waiting clip handed out so far has its samples.
     void finishPending();
+    // Forgets the clips still waiting (they stay silent) and ends the worker once the clip in hand is
+    // made. Called before the process exits: the tables a clip is made from are destroyed at exit, in
+    // no order the worker could follow.
+    void stop();
 
 private:
     CachedClips();
@@ -41,7 +45,6 @@ private:
     std::deque<std::shared_ptr<AudioClip>> waiting_;
     bool busy_ = false;
     bool working_ = false;
-    bool stopping_ = false;
     std::thread worker_;
 };
 

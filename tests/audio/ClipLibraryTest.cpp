@@ -225,5 +225,22 @@ TEST(ClipCacheTest, SongsArriveAtTheirFullLengthAndGetTheirSamplesLater) {
     CachedClips::instance().useDirectory(ClipCache::defaultDirectory());
 }
 
+// What the exit does: songs not yet begun are dropped and the worker ends, so nothing is made while
+// the process takes down what making a song reads.
+TEST(ClipCacheTest, StoppingDropsTheSongsNotYetBegunAndEndsTheWorker) {
+    CachedClips::instance().useDirectory(laneway::testing::scratchDirectory());
+    std::vector<std::shared_ptr<AudioClip>> songs;
+    for (const char* name : {"Music 1", "Music 2", "Music 3"}) songs.push_back(resources().find<AudioClip>(name));
+    CachedClips::instance().stop();
+    // A song takes far longer to make than queueing three does, so the last was never begun.
+    EXPECT_FALSE(songs.back()->ready());
+    CachedClips::instance().finishPending();  // returns at once: nothing waits
+    CachedClips::instance().useDirectory(ClipCache::defaultDirectory());
+    // Loaded again, a dropped song is made as before.
+    const auto again = resources().find<AudioClip>("Music 3");
+    CachedClips::instance().finishPending();
+    EXPECT_TRUE(again->ready());
+}
+
 }  // namespace
 }  // namespace engine::test
