@@ -12,9 +12,16 @@ bool sameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.material == b.material;
 }
 
-// b's indices follow straight on from a's, in the same mesh and object: one draw covers both.
+// Triangles left out between two pieces that still draw as one: drawing a few unseen triangles costs
+// the software rasteriser less than another call.
+constexpr std::uint32_t kBridgedIndices = 3 * 96;
+
+// b's indices follow on from a's, straight or after a short gap, in the same mesh and object: one
+// draw covers both.
 bool continues(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.material == b.material && a.object == b.object && a.firstIndex + a.indexCount == b.firstIndex;
+    const std::uint32_t end = a.firstIndex + a.indexCount;
+    return a.mesh == b.mesh && a.material == b.material && a.object == b.object && b.firstIndex >= end &&
+           b.firstIndex - end <= kBridgedIndices;
 }
 
 bool startsBatch(const std::vector<DrawItem>& items, std::size_t k) {
@@ -33,6 +40,7 @@ struct Run {
     std::size_t end;
     std::uint32_t indexCount;
     int instances;
+    VertexRange vertices;
 };
 
 // What one call draws from items[i] on: the instances of one range, or a lone range and the ranges
@@ -40,11 +48,15 @@ struct Run {
 Run runFrom(const std::vector<DrawItem>& items, std::size_t i) {
     std::size_t end = i + 1;
     while (end < items.size() && sameBatch(items[i], items[end])) ++end;
-    if (end > i + 1) return {end, items[i].indexCount, static_cast<int>(end - i)};
-    std::uint32_t indexCount = items[i].indexCount;
-    while (end < items.size() && continues(items[end - 1], items[end]) && !startsBatch(items, end))
-        indexCount += items[end++].indexCount;
-    return {end, indexCount, 1};
+    if (end > i + 1) return {end, items[i].indexCount, static_cast<int>(end - i), items[i].vertices};
+    Run run{end, items[i].indexCount, 1, items[i].vertices};
+    while (run.end < items.size() && continues(items[run.end - 1], items[run.end]) && !startsBatch(items, run.end)) {
+        const DrawItem& next = items[run.end++];
+        run.indexCount = next.firstIndex + next.indexCount - items[i].firstIndex;
+        run.vertices.lowest = std::min(run.vertices.lowest, next.vertices.lowest);
+        run.vertices.highest = std::max(run.vertices.highest, next.vertices.highest);
+    }
+    return run;
 }
 
 }  // namespace
@@ -128,6 +140,8 @@ void DrawQueue::drawRuns(const std::vector<DrawItem>& items, std::size_t firstIn
     const Material* applied = nullptr;
     int appliedShading = 0;
     bool anyApplied = false;
+    const DrawItem* previous = nullptr;
+    int previousInstances = 0;
     for (std::size_t i = 0; i < items.size();) {
         const Run run = runFrom(items, i);
         const DrawItem& item = items[i];
@@ -138,11 +152,25 @@ void DrawQueue::drawRuns(const std::vector<DrawItem>& items, std::size_t firstIn
             appliedShading = runShading;
             anyApplied = true;
         }
-        meshes.bind(*item.mesh, frame);
-        GpuMeshCache::setInstanceMatrices(instanceBuffer_, (firstInstance + i) * sizeof(Matrix4));
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(static_cast<std::size_t>(item.firstIndex) * 4),
-                                run.instances);
+        // A lone draw of the object drawn just before, from the same mesh: its vertex array already
+        // reads that object's matrix.
+        const bool sameAsBefore = run.instances == 1 && previous && previous->mesh == item.mesh &&
+                                  previous->object == item.object && previousInstances == 1;
+        if (!sameAsBefore) {
+            meshes.bind(*item.mesh, frame);
+            GpuMeshCache::setInstanceMatrices(instanceBuffer_, (firstInstance + i) * sizeof(Matrix4));
+        }
+        previous = &item;
+        previousInstances = run.instances;
+        const auto* offset = reinterpret_cast<const void*>(static_cast<std::size_t>(item.firstIndex) * 4);
+        // A lone draw names the vertices it reaches, so the driver neither scans the indices for
+        // them nor fetches more; the instance matrix inputs read their first entry.
+        if (run.instances == 1)
+            glDrawRangeElements(GL_TRIANGLES, run.vertices.lowest, run.vertices.highest,
+                                static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT, offset);
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT, offset,
+                                    run.instances);
         ++drawCalls_;
         i = run.end;
     }

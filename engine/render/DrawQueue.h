@@ -36,6 +36,7 @@ struct DrawItem {
     std::uint32_t indexCount;
     std::uint32_t object;  // index into the frame's objects
     float distance;        // from the camera: blended surfaces far to near, opaque ones near to far
+    VertexRange vertices;  // what the indices reach, so the driver fetches and shades no more
 };
 
 class DrawQueue {

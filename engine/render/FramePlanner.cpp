@@ -79,26 +79,27 @@ void FramePlanner::placeRenderers(RenderWorld& world) {
 void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::uint32_t index, float distance,
                                  bool shadowPass, DrawQueue& queue) const {
     const float nearest = std::max(distance - length(o.bounds.extents), 0.0f);
-    const auto add = [&](std::uint32_t submesh, std::uint32_t first, std::uint32_t count) {
+    const auto add = [&](std::uint32_t submesh, std::uint32_t first, std::uint32_t count, VertexRange vertices) {
         if (count == 0 || tooFarForDetail(*o.renderer, submesh, nearest, shadowPass)) return;
         const Material* m = o.renderer->material(static_cast<int>(submesh));
         const bool blended = m && m->transparent();
         if (shadowPass) {
-            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance});
+            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance, vertices});
             return;
         }
-        queue.add(blended ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque, {&mesh, m, first, count, index, distance});
+        queue.add(blended ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque,
+                  {&mesh, m, first, count, index, distance, vertices});
     };
     if (o.cluster >= 0) {
         // Every piece names the first piece's object (the same matrix), so neighbours draw as one.
         index -= static_cast<std::uint32_t>(o.cluster);
         const MeshCluster& c = mesh.clusters()[o.cluster];
-        add(c.submesh, c.firstIndex, c.indexCount);
+        add(c.submesh, c.firstIndex, c.indexCount, c.vertices);
         return;
     }
     for (int s = 0; s < mesh.submeshCount(); ++s) {
         const SubMesh& part = mesh.submeshes()[s];
-        add(static_cast<std::uint32_t>(s), part.firstIndex, part.indexCount);
+        add(static_cast<std::uint32_t>(s), part.firstIndex, part.indexCount, part.vertices);
     }
 }
 
@@ -124,7 +125,7 @@ void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vec
         const float distance = engine::distance(o.bounds.center, eye);
         if (!o.renderer) {
             const SubMesh& all = o.mesh->submeshes()[0];
-            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance});
+            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance, all.vertices});
             continue;
         }
         const float share = length(o.bounds.extents) / std::max(distance * halfView, 1e-3f);

@@ -15,9 +15,16 @@ struct MeshVertex {
     Vector3 normal;
 };
 
+// The lowest and highest vertex a stretch of indices reaches: the range a draw of it hands the driver.
+struct VertexRange {
+    std::uint32_t lowest = 0;
+    std::uint32_t highest = 0;
+};
+
 struct SubMesh {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    VertexRange vertices;  // filled in by Mesh::assign
 };
 
 // A piece of a large mesh (a town's pavements) with its own box, so views draw only the pieces they
@@ -27,6 +34,7 @@ struct MeshCluster {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     Bounds bounds;
+    VertexRange vertices;  // filled in by Mesh::assign
 };
 
 class Mesh {
@@ -53,6 +61,8 @@ public:
                 const std::vector<SubMesh>& submeshes, const std::vector<MeshCluster>& clusters = {});
 
 private:
+    VertexRange reach(std::uint32_t firstIndex, std::uint32_t indexCount) const;
+
     std::uint64_t id_;
     std::uint32_t version_ = 0;
     std::vector<MeshVertex> vertices_;

@@ -83,7 +83,7 @@ void MeshBuilder::buildInto(Mesh& mesh) const {
     VertexRuns runs(vertices_);
     std::vector<SubMesh> submeshes;
     for (const auto& part : submeshIndices_)
-        submeshes.push_back({runs.append(part.data(), part.size()), static_cast<std::uint32_t>(part.size())});
+        submeshes.push_back({runs.append(part.data(), part.size()), static_cast<std::uint32_t>(part.size()), {}});
     mesh.assign(runs.vertices(), runs.indices(), submeshes);
 }
 
@@ -105,9 +105,9 @@ std::shared_ptr<Mesh> MeshBuilder::buildInCells(float cellSize) const {
         const auto first = static_cast<std::uint32_t>(runs.indices().size());
         for (const auto& [key, indices] : cells) {
             const std::uint32_t start = runs.append(indices.data(), indices.size());
-            clusters.push_back({static_cast<std::uint32_t>(s), start, static_cast<std::uint32_t>(indices.size()), runs.lastBounds()});
+            clusters.push_back({static_cast<std::uint32_t>(s), start, static_cast<std::uint32_t>(indices.size()), runs.lastBounds(), {}});
         }
-        submeshes.push_back({first, static_cast<std::uint32_t>(part.size())});
+        submeshes.push_back({first, static_cast<std::uint32_t>(part.size()), {}});
     }
     auto mesh = std::make_shared<Mesh>();
     mesh->assign(runs.vertices(), runs.indices(), submeshes, clusters);

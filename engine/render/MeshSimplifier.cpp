@@ -57,7 +57,7 @@ std::shared_ptr<Mesh> simplifiedMesh(const Mesh& mesh, float cellSize) {
             const std::uint32_t a = target[mesh.indices()[t]], b = target[mesh.indices()[t + 1]], c = target[mesh.indices()[t + 2]];
             if (a != b && b != c && a != c) kept.insert(kept.end(), {a, b, c});
         }
-        submeshes.push_back({runs.append(kept.data(), kept.size()), static_cast<std::uint32_t>(kept.size())});
+        submeshes.push_back({runs.append(kept.data(), kept.size()), static_cast<std::uint32_t>(kept.size()), {}});
     }
     auto simplified = std::make_shared<Mesh>();
     simplified->assign(runs.vertices(), runs.indices(), submeshes);

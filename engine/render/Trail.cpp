@@ -66,7 +66,7 @@ Mesh* Trail::geometry() {
         // Front faces look up, as the mesh builder makes them.
         indices_.insert(indices_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
-    submeshes_[0] = {0, static_cast<std::uint32_t>(indices_.size())};
+    submeshes_[0] = {0, static_cast<std::uint32_t>(indices_.size()), {}};
     mesh_->assign(vertices_, indices_, submeshes_);
     dirty_ = false;
     return mesh_.get();

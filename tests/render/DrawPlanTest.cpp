@@ -31,8 +31,9 @@ MeshBuilder ground(float half) {
     return b;
 }
 
-// The vertices a range of indices reaches lie in one run holding nothing else.
-void expectOwnRun(const Mesh& mesh, std::uint32_t first, std::uint32_t count, std::set<std::uint32_t>& seen) {
+// The vertices a range of indices reaches lie in one run holding nothing else, the run its draw
+// names to the driver.
+void expectOwnRun(const Mesh& mesh, std::uint32_t first, std::uint32_t count, VertexRange named, std::set<std::uint32_t>& seen) {
     std::uint32_t lo = UINT32_MAX, hi = 0;
     std::set<std::uint32_t> used;
     for (std::uint32_t k = first; k < first + count; ++k) {
@@ -41,6 +42,8 @@ void expectOwnRun(const Mesh& mesh, std::uint32_t first, std::uint32_t count, st
         used.insert(mesh.indices()[k]);
     }
     EXPECT_EQ(used.size(), hi - lo + 1) << "range at " << first << " reaches vertices it does not use";
+    EXPECT_EQ(named.lowest, lo) << "range at " << first;
+    EXPECT_EQ(named.highest, hi) << "range at " << first;
     for (std::uint32_t v : used) EXPECT_TRUE(seen.insert(v).second) << "vertex " << v << " shared between ranges";
 }
 
@@ -54,7 +57,7 @@ TEST(MeshLayoutTest, EachSubMeshAndEachPieceHasItsOwnRunOfVertices) {
     b.triangle(a, c, d, Vector3::up());
     const auto whole = b.build();
     std::set<std::uint32_t> seen;
-    for (const SubMesh& s : whole->submeshes()) expectOwnRun(*whole, s.firstIndex, s.indexCount, seen);
+    for (const SubMesh& s : whole->submeshes()) expectOwnRun(*whole, s.firstIndex, s.indexCount, s.vertices, seen);
 
     const auto pieces = b.buildInCells(4);
     ASSERT_EQ(pieces->submeshCount(), 2);
@@ -71,7 +74,7 @@ TEST(MeshLayoutTest, EachSubMeshAndEachPieceHasItsOwnRunOfVertices) {
             EXPECT_TRUE(c.bounds.intersects(Bounds{p, {1e-4f, 1e-4f, 1e-4f}})) << "index " << k << " outside its piece";
         }
         covered[c.submesh] += c.indexCount;
-        expectOwnRun(*pieces, c.firstIndex, c.indexCount, seen);
+        expectOwnRun(*pieces, c.firstIndex, c.indexCount, c.vertices, seen);
     }
     EXPECT_EQ(pieces->clusters().size(), 16u);
     for (int s = 0; s < 2; ++s) EXPECT_EQ(covered[s], pieces->submeshes()[s].indexCount) << "sub-mesh " << s;

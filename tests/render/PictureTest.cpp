@@ -4,6 +4,7 @@
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneCapture.h"
@@ -23,6 +24,36 @@ TEST_F(PictureTest, ObjectInFrontOfTheCameraShowsInItsColour) {
     const Picture picture = draw();
     EXPECT_TRUE(near(centre(picture), Color::red()));
     EXPECT_TRUE(isBlack(picture.at(2, 2)));
+}
+
+// The pieces of a mesh a view sees draw in one call across a short run of unseen triangles between
+// them, and in two across a long one; either way the picture is the same.
+TEST_F(PictureTest, SeenPiecesOfAMeshDrawAsOneAcrossAFewUnseenTriangles) {
+    sharedMaterial("Pieces Green", Color::green());
+    Camera& camera = addCamera({2, 10, 4}, {90, 0, 0});
+    camera.fieldOfView = 10;
+    SceneObject& ground = scene_.createObject("Ground");
+    auto& renderer = ground.addComponent<MeshRenderer>();
+    renderer.materials = {Resource<Material>("Pieces Green")};
+    const struct {
+        int hiddenQuads;  // in the square the camera does not see, between the two it does
+        int calls;
+    } cases[] = {{1, 1}, {200, 2}};
+    for (const auto& c : cases) {
+        MeshBuilder b;
+        for (float z : {0.0f, 4.0f}) b.quad({0, 0, z}, {0, 0, z + 4}, {4, 0, z + 4}, {4, 0, z}, Vector3::up());
+        const float side = std::sqrt(16.0f / c.hiddenQuads);
+        for (int k = 0; k < c.hiddenQuads; ++k) {
+            const float x = 4 + side * static_cast<float>(k % static_cast<int>(4 / side + 0.5f));
+            const float z = side * static_cast<float>(k / static_cast<int>(4 / side + 0.5f));
+            b.quad({x, 0, z}, {x, 0, z + side}, {x + side, 0, z + side}, {x + side, 0, z}, Vector3::up());
+        }
+        renderer.setMesh(b.buildInCells(4));
+        const Picture picture = draw();
+        EXPECT_EQ(service_->lastDrawCalls(), c.calls) << c.hiddenQuads << " hidden quads";
+        EXPECT_EQ(countPixels(picture, [](Color p) { return near(p, Color::green()); }), kWidth * kHeight)
+            << c.hiddenQuads << " hidden quads";
+    }
 }
 
 TEST_F(PictureTest, ObjectBehindTheCameraIsNotDrawn) {
