@@ -62,7 +62,7 @@ void streetFrameCpuSide(benchmark::State& state, const char* sceneName) {
         const Light& sun = *renderWorld(scene).sun();
         const ShadowView shadow = ShadowMap::fit(sun.towardsLight(), camera.transform().position(),
                                                  camera.transform().forward(), camera.fieldOfView, aspect, 110, 2048);
-        planner.queueShadowCasters(Frustum(shadow.viewProjection), camera.transform().position(), shadowQueue);
+        planner.queueShadowCasters(Frustum(shadow.viewProjection), camera.transform().position(), shadowQueue, shadow.texelWorld);
     }
     state.counters["objects"] = static_cast<double>(planner.objects().size());
     state.counters["camera draws"] = static_cast<double>(cameraQueue.size());

@@ -65,7 +65,7 @@ void rainyFrameCpu(benchmark::State& state, const char* sceneName) {
         if (const Light* sun = world.sun()) {
             const ShadowView shadow = ShadowMap::fit(sun->towardsLight(), camera->transform().position(),
                                                      camera->transform().forward(), camera->fieldOfView, aspect, 110, 2048);
-            planner.queueShadowCasters(Frustum(shadow.viewProjection), camera->transform().position(), shadowQueue);
+            planner.queueShadowCasters(Frustum(shadow.viewProjection), camera->transform().position(), shadowQueue, shadow.texelWorld);
         }
     }
     state.counters["objects"] = static_cast<double>(drive.engine.scene().objectCount());

@@ -123,7 +123,9 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
         if (sun && quality.shadowMapSize > 0) {
             const ShadowView shadow = ShadowMap::fit(sun->towardsLight(), eye, camera->transform().forward(),
                                                      camera->fieldOfView, aspect, quality.shadowDistance, quality.shadowMapSize);
-            planner.queueShadowCasters(Frustum(shadow.viewProjection), eye, shadowQueue);
+            const ShadowReceivers receivers{Frustum(camera->projectionMatrix(aspect) * camera->viewMatrix()), sun->towardsLight(),
+                                            quality.shadowDistance};
+            planner.queueShadowCasters(Frustum(shadow.viewProjection), eye, shadowQueue, shadow.texelWorld, &receivers);
             shadowQueue.prepare(planner.objects());
         } else {
             contact.gather(scene, planner.objects(), eye);

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Vertices closer than this share of the mesh's half-diagonal merge, at each level.
-constexpr float kCellShare[FarMeshes::kLevels] = {0.1f, 0.3f, 0.6f};
-}  // namespace
-
 const Mesh* FarMeshes::farMesh(const Mesh& mesh, int level) {
     if (mesh.indices().size() < kDetailedTriangles * 3 || !mesh.clusters().empty()) return nullptr;
     Entry& entry = copies_[mesh.id()];
@@ -18,7 +13,7 @@ const Mesh* FarMeshes::farMesh(const Mesh& mesh, int level) {
         entry.version = mesh.version();
     }
     auto& copy = entry.levels[level];
-    if (!copy) copy = simplifiedMesh(mesh, length(mesh.bounds().extents) * kCellShare[level]);
+    if (!copy) copy = simplifiedMesh(mesh, length(mesh.bounds().extents) * FarMeshes::kCellShare[level]);
     return copy.get();
 }
 

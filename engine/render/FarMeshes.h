@@ -17,6 +17,8 @@ public:
     // Coarse copies, each coarser than the one before: level 0 for a mesh small on screen, the last
     // for one a few pixels across.
     static constexpr int kLevels = 3;
+    // Vertices closer than this share of the mesh's half-diagonal merge, at each level.
+    static constexpr float kCellShare[kLevels] = {0.1f, 0.3f, 0.6f};
 
     // The coarse copy of mesh at that level, or null for a mesh too simple to need one.
     const Mesh* farMesh(const Mesh& mesh, int level);

@@ -30,11 +30,33 @@ int farLevelFor(float share) {
     return level;
 }
 
-int shadowLevelFor(float away) {
+// The shadow map cannot show a caster's shape finer than a texel: a coarse copy whose merging moves
+// its outline by no more than this many texels casts the same shadow.
+constexpr float kShadowTexelsMoved = 1.5f;
+
+int shadowLevelFor(float away, float halfDiagonal, float texelWorld) {
     int level = -1;
     for (int k = 0; k < static_cast<int>(std::size(kShadowCoarseReach)); ++k)
         if (away > kShadowCoarseReach[k]) level = k;
+    if (texelWorld <= 0) return level;
+    for (int k = level + 1; k < FarMeshes::kLevels; ++k)
+        if (halfDiagonal * FarMeshes::kCellShare[k] <= kShadowTexelsMoved * texelWorld) level = k;
     return level;
+}
+
+// The box a caster's shadow can fall in: the caster swept away from the sun until it lies well
+// below its own foot (a road under a bridge, a slope falling away).
+Bounds shadowSweep(const Bounds& caster, Vector3 towardsSun) {
+    constexpr float kDrop = 30;
+    const float lift = std::max(towardsSun.y, 0.1f);
+    const Vector3 end = caster.center - towardsSun * ((2 * caster.extents.y + kDrop) / lift);
+    return Bounds::fromMinMax(min(caster.min(), end - caster.extents), max(caster.max(), end + caster.extents));
+}
+
+bool shadowSeen(const Bounds& caster, const ShadowReceivers& receivers, Vector3 eye) {
+    const Bounds swept = shadowSweep(caster, receivers.towardsSun);
+    const Vector3 nearest = min(max(eye, swept.min()), swept.max());
+    return distance(nearest, eye) <= receivers.reach && receivers.view.intersects(swept);
 }
 
 // Sub-meshes whose detail distance the camera is beyond are left out.
@@ -136,13 +158,15 @@ void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vec
     queue.prepare(objects_);
 }
 
-void FramePlanner::queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue) const {
+void FramePlanner::queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue, float texelWorld,
+                                      const ShadowReceivers* receivers) const {
     queue.clear();
     for (std::uint32_t i = 0; i < objects_.size(); ++i) {
         const FrameObject& o = objects_[i];
         if (!o.castShadows || !sunView.intersects(o.bounds)) continue;
+        if (receivers && !shadowSeen(o.bounds, *receivers, eye)) continue;
         const float away = distance(o.bounds.center, eye);
-        const int level = shadowLevelFor(away);
+        const int level = shadowLevelFor(away, length(o.bounds.extents), texelWorld);
         const Mesh* coarse = level >= 0 ? farMeshes_.farMesh(*o.mesh, level) : nullptr;
         queueSurfaces(o, coarse ? *coarse : *o.mesh, i, away, true, queue);
     }

@@ -12,15 +12,24 @@
 
 namespace engine {
 
+// Where a camera sees shadows: its view, up to reach from its eye, lit from towardsSun.
+struct ShadowReceivers {
+    Frustum view;
+    Vector3 towardsSun;
+    float reach;
+};
+
 class FramePlanner {
 public:
     void place(RenderWorld& world);
     const std::vector<FrameObject>& objects() const { return objects_; }
     // Opaque, decal and blended draws of what the camera sees.
     void queueCamera(const Camera& camera, const Frustum& frustum, Vector3 eye, DrawQueue& queue) const;
-    // Opaque surfaces of shadow casters inside the sun's view; casters away from eye cast from
-    // their coarse copies.
-    void queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue) const;
+    // Opaque surfaces of shadow casters inside the sun's view; casters away from eye, or only a few
+    // texels of size texelWorld (metres) across, cast from their coarse copies. Given receivers,
+    // casters whose shadows cannot fall where the camera sees shadows are left out.
+    void queueShadowCasters(const Frustum& sunView, Vector3 eye, DrawQueue& queue, float texelWorld = 0,
+                            const ShadowReceivers* receivers = nullptr) const;
 
 private:
     void placeRenderers(RenderWorld& world);

@@ -108,11 +108,13 @@ void SceneRenderer::prepareLighting(RenderWorld& world, Scene& scene, int target
     lighting_.shadowView = ShadowMap::fit(lighting_.towardsSun, eye, normalized(pose.multiplyVector(Vector3::forward())),
                                           reference->fieldOfView, aspect, distance, quality.shadowMapSize);
     shadowMap_.ensure(quality.shadowMapSize);
-    renderShadowMap(Frustum(lighting_.shadowView.viewProjection), eye);
+    const ShadowReceivers receivers{Frustum(reference->projectionMatrix(aspect) * reference->viewMatrix()),
+                                    lighting_.towardsSun, distance};
+    renderShadowMap(Frustum(lighting_.shadowView.viewProjection), eye, receivers);
 }
 
-void SceneRenderer::renderShadowMap(const Frustum& sunView, Vector3 eye) {
-    planner_.queueShadowCasters(sunView, eye, queue_);
+void SceneRenderer::renderShadowMap(const Frustum& sunView, Vector3 eye, const ShadowReceivers& receivers) {
+    planner_.queueShadowCasters(sunView, eye, queue_, lighting_.shadowView.texelWorld, &receivers);
     shadowMap_.beginDrawing();
     depth_.use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, lighting_.shadowView.viewProjection.m);

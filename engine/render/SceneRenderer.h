@@ -52,7 +52,7 @@ private:
     };
 
     void prepareLighting(RenderWorld& world, Scene& scene, int targetWidth, int targetHeight);
-    void renderShadowMap(const Frustum& sunView, Vector3 eye);
+    void renderShadowMap(const Frustum& sunView, Vector3 eye, const ShadowReceivers& receivers);
     void placeContactShadows(RenderWorld& world, Scene& scene);
     void setContactShadowUniforms(const LitUniforms& u);
     void setSceneUniforms(const LitUniforms& u);

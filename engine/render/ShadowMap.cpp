@@ -69,6 +69,7 @@ ShadowView ShadowMap::fit(Vector3 towardsSun, Vector3 eye, Vector3 forward, floa
     const Matrix4 toTexture = Matrix4::translate({0.5f, 0.5f, 0.5f}) * Matrix4::scale({0.5f, 0.5f, 0.5f});
     shadow.textureMatrix = toTexture * shadow.viewProjection;
     shadow.texel = 1.0f / static_cast<float>(size);
+    shadow.texelWorld = texelWorld;
     shadow.depthBias = texelWorld / depthRange;
     return shadow;
 }

@@ -11,6 +11,7 @@ struct ShadowView {
     Matrix4 textureMatrix;   // world to shadow-map texture coordinates and depth (0..1)
     float depthBias = 0;     // one texel-sized step of depth
     float texel = 0;         // one texel in texture coordinates
+    float texelWorld = 0;    // one texel in metres
 };
 
 class ShadowMap {

@@ -119,11 +119,11 @@ protected:
         planner_.queueCamera(*camera_, Frustum(viewProjection), {0, 0, 0}, queue_);
         return queue_.triangleCount();
     }
-    // The triangles cast into a shadow map seeing what the camera sees.
-    std::size_t shadowTrianglesCast() {
+    // The triangles cast into a shadow map seeing what the camera sees, with texels of that size.
+    std::size_t shadowTrianglesCast(float texelWorld = 0) {
         planner_.place(renderWorld(scene_));
         const Matrix4 viewProjection = camera_->projectionMatrix(16.0f / 9) * camera_->viewMatrix();
-        planner_.queueShadowCasters(Frustum(viewProjection), {0, 0, 0}, queue_);
+        planner_.queueShadowCasters(Frustum(viewProjection), {0, 0, 0}, queue_, texelWorld);
         return queue_.triangleCount();
     }
 
@@ -181,6 +181,53 @@ TEST_F(DrawPlanTest, FarShadowCastersCastFromCoarserCopiesAndFineDetailCastsOnly
     EXPECT_EQ(shadowTrianglesCast(), 0u);
     r.transform().setPosition({0, 0, 20});
     EXPECT_GT(shadowTrianglesCast(), 0u);
+}
+
+// A near caster only a few texels across (a wheel) casts from a coarse copy: the map cannot show
+// its detail. One many texels across keeps it.
+TEST_F(DrawPlanTest, NearCastersAFewTexelsAcrossCastFromCoarseCopies) {
+    MeshBuilder ball;
+    addSphere(ball, {0.6f, 0.6f, 0.6f}, 24, true);
+    renderer("Wheel", ball.build(), {0, 0, 5});
+    const std::size_t full = shadowTrianglesCast();
+    const struct {
+        float texelWorld;
+        bool coarse;
+    } cases[] = {{0.01f, false}, {0.15f, true}, {0.5f, true}};
+    for (const auto& c : cases) {
+        const std::size_t cast = shadowTrianglesCast(c.texelWorld);
+        EXPECT_GT(cast, 0u) << c.texelWorld;
+        EXPECT_EQ(cast < full, c.coarse) << c.texelWorld << " m texels";
+    }
+}
+
+// The sun's map leaves out casters whose shadows cannot fall where the camera sees shadows.
+TEST_F(DrawPlanTest, CastersWhoseShadowsFallOutOfSightAreLeftOutOfTheShadowMap) {
+    const Vector3 overhead = normalized(Vector3{0, 1, 0.2f}), lowBehind = normalized(Vector3{0, 0.3f, -1});
+    const struct {
+        const char* what;
+        Vector3 at, size, towardsSun;
+        bool cast;
+    } cases[] = {
+        {"ahead", {0, 0, 10}, {2, 2, 2}, overhead, true},
+        {"behind the camera", {0, 0, -30}, {2, 2, 2}, overhead, false},
+        {"beyond the shadows' reach", {0, 0, 150}, {2, 2, 2}, overhead, false},
+        {"a tower behind, its shadow reaching forward", {0, 20, -25}, {8, 40, 8}, lowBehind, true},
+        {"off to the side", {-60, 0, 10}, {2, 2, 2}, overhead, false},
+    };
+    MeshBuilder box;
+    addBox(box, {1, 1, 1});
+    MeshRenderer& r = renderer("Caster", box.build(), {});
+    const Frustum everywhere(Matrix4::orthographic(-500, 500, -500, 500, -500, 500));
+    const Frustum view(camera_->projectionMatrix(16.0f / 9) * camera_->viewMatrix());
+    for (const auto& c : cases) {
+        r.transform().setPosition(c.at);
+        r.transform().setLocalScale(c.size);
+        planner_.place(renderWorld(scene_));
+        const ShadowReceivers receivers{view, c.towardsSun, 60};
+        planner_.queueShadowCasters(everywhere, {0, 0, 0}, queue_, 0, &receivers);
+        EXPECT_EQ(queue_.triangleCount() > 0, c.cast) << c.what;
+    }
 }
 
 // Only the ground round a moving car needs the contact shadows' shading.
