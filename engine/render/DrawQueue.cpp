@@ -16,12 +16,13 @@ bool sameBatch(const DrawItem& a, const DrawItem& b) {
 // the software rasteriser less than another call.
 constexpr std::uint32_t kBridgedIndices = 3 * 96;
 
-// b's indices follow on from a's, straight or after a short gap, in the same mesh and object: one
-// draw covers both.
+// b's indices follow on from a's in the same mesh and object, straight or, within one sub-mesh (so
+// the gap holds nothing of another material or detail distance), after a short gap: one draw covers
+// both.
 bool continues(const DrawItem& a, const DrawItem& b) {
     const std::uint32_t end = a.firstIndex + a.indexCount;
-    return a.mesh == b.mesh && a.material == b.material && a.object == b.object && b.firstIndex >= end &&
-           b.firstIndex - end <= kBridgedIndices;
+    if (a.mesh != b.mesh || a.material != b.material || a.object != b.object || b.firstIndex < end) return false;
+    return b.firstIndex == end || (a.submesh == b.submesh && b.firstIndex - end <= kBridgedIndices);
 }
 
 bool startsBatch(const std::vector<DrawItem>& items, std::size_t k) {

@@ -37,6 +37,7 @@ struct DrawItem {
     std::uint32_t object;  // index into the frame's objects
     float distance;        // from the camera: blended surfaces far to near, opaque ones near to far
     VertexRange vertices;  // what the indices reach, so the driver fetches and shades no more
+    std::uint32_t submesh = 0;
 };
 
 class DrawQueue {

@@ -106,11 +106,11 @@ void FramePlanner::queueSurfaces(const FrameObject& o, const Mesh& mesh, std::ui
         const Material* m = o.renderer->material(static_cast<int>(submesh));
         const bool blended = m && m->transparent();
         if (shadowPass) {
-            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance, vertices});
+            if (!blended) queue.add(DrawQueue::Kind::Opaque, {&mesh, nullptr, first, count, index, distance, vertices, submesh});
             return;
         }
         queue.add(blended ? DrawQueue::Kind::Transparent : DrawQueue::Kind::Opaque,
-                  {&mesh, m, first, count, index, distance, vertices});
+                  {&mesh, m, first, count, index, distance, vertices, submesh});
     };
     if (o.cluster >= 0) {
         // Every piece names the first piece's object (the same matrix), so neighbours draw as one.
@@ -147,7 +147,7 @@ void FramePlanner::queueCamera(const Camera& camera, const Frustum& frustum, Vec
         const float distance = engine::distance(o.bounds.center, eye);
         if (!o.renderer) {
             const SubMesh& all = o.mesh->submeshes()[0];
-            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance, all.vertices});
+            queue.add(DrawQueue::Kind::Decal, {o.mesh, o.trailMaterial, all.firstIndex, all.indexCount, i, distance, all.vertices, 0});
             continue;
         }
         const float share = length(o.bounds.extents) / std::max(distance * halfView, 1e-3f);
