@@ -20,11 +20,11 @@ constexpr float kSteepestSlope = 0.3f;
 
 engine::Vector3 flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
-// On a flat road at full throttle, with the share of the torque traction control leaves at the start.
+// On a flat road at full throttle, the tyres gripping (traction control then gives the full torque).
 float accelerationOf(const AI_CarMove& car) {
     const engine::Wheel* wheel = car.m_WheelColliders[0].get();
     const float mass = car.m_Rigidbody ? car.m_Rigidbody->mass : 0;
-    const float force = wheel ? car.m_FullTorqueOverAllWheels * (1 - car.m_TractionControl) / wheel->radius : 0;
+    const float force = wheel ? car.m_FullTorqueOverAllWheels / wheel->radius : 0;
     const float a = mass > 0 ? force / mass : 0;
     return std::isfinite(a) && a > 0 ? a : kUsualAcceleration;
 }
