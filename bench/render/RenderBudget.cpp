@@ -143,7 +143,7 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
     GraphicsQuality::setLevel(0);
 }
 BENCHMARK_CAPTURE(budgetCpuSide, race_six_cars, "Race1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(budgetCpuSide, downtown, "FreeDrive1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(budgetCpuSide, downtown, "FreeDrive1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
