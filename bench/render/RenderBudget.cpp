@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualAxes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadows.h"
@@ -110,10 +111,14 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
     FramePlanner planner;
     DrawQueue cameraQueue, shadowQueue;
     ContactShadows contact;
+    double physicsSeconds = 0;
     for (auto _ : state) {
         virtualAxes().set("Vertical", 1);
+        const double stepBefore = drive.engine.time().fixedTime();
         drive.engine.runFrame(1.0f / 60);
         Scene& scene = drive.engine.scene();
+        // Frames of 1/60 s take at most one 1/50 s physics step.
+        if (drive.engine.time().fixedTime() != stepBefore) physicsSeconds += scene.service<PhysicsWorld>().lastStepCost().totalSeconds;
         camera = Camera::main(scene);
         planner.place(renderWorld(scene));
         const Vector3 eye = camera->transform().position();
@@ -132,13 +137,15 @@ void budgetCpuSide(benchmark::State& state, const char* sceneName) {
         }
     }
     state.counters["draws"] = static_cast<double>(cameraQueue.size() + shadowQueue.size());
+    state.counters["physics ms"] = physicsSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["traffic cars"] = static_cast<double>(drive.engine.scene().findAllWithTag("CarTraffic").size());
     state.counters["camera tris"] = static_cast<double>(cameraQueue.triangleCount());
     state.counters["shadow tris"] = static_cast<double>(shadowQueue.triangleCount());
     state.SetLabel(quality.name);
     GraphicsQuality::setLevel(0);
 }
 BENCHMARK_CAPTURE(budgetCpuSide, race_six_cars, "Race1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(budgetCpuSide, downtown, "FreeDrive1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(budgetCpuSide, downtown, "FreeDrive1")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -377,13 +377,31 @@ void PhysicsWorld::applySettings(Rigidbody& body) {
     BodyState& state = *body.state_;
     const BodySettings now = settingsOf(body);
     if (now == state.applied) return;
-    if (now.mass != state.applied.mass || now.isKinematic != state.applied.isKinematic ||
-        now.centerOfMass != state.applied.centerOfMass) {
+    if (now.mass != state.applied.mass || now.centerOfMass != state.applied.centerOfMass) {
         markBodyDirty(&body);
+        return;
+    }
+    if (now.isKinematic != state.applied.isKinematic) {
+        switchMotion(body);
         return;
     }
     state.applied = now;
     applyTuning(body);
+}
+
+// Turning kinematic or dynamic changes neither the colliders nor the wheels of a body, so only its
+// Bullet body is made again: without the look over every collider of the scene that a changed
+// body otherwise costs (milliseconds in a town), so a far traffic car can switch as it comes near.
+void PhysicsWorld::switchMotion(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    if (state.dirty) return;  // rebuilt with the new settings by the next refresh anyway
+    const Vector3 velocity = fromBt(state.body->getLinearVelocity());
+    const Vector3 angularVelocity = fromBt(state.body->getAngularVelocity()) * kRad2Deg;
+    world_->removeRigidBody(state.body.get());
+    state.body.reset();
+    state.applied = settingsOf(body);
+    buildCompound(body);
+    createBulletBody(body, velocity, angularVelocity);
 }
 
 void PhysicsWorld::placeStandalone(Collider& collider) {

@@ -92,6 +92,7 @@ private:
     void buildCompound(Rigidbody& body);
     void createBulletBody(Rigidbody& body, Vector3 velocity, Vector3 angularVelocity);
     void applySettings(Rigidbody& body);
+    void switchMotion(Rigidbody& body);
     void applyTuning(Rigidbody& body);
     void placeStandalone(Collider& collider);
     void dropStandalone(Collider& collider);

@@ -71,7 +71,8 @@ void WheelSolver::solve(Rigidbody& rigidbody, float dt) {
     dt_ = dt;
     contacts_.clear();
     placeWheels(rigidbody, body);
-    gatherGround(rigidbody);
+    // A kinematic body's wheels never touch the ground (below), so the ground near it is not looked for.
+    if (!body.isStaticOrKinematicObject()) gatherGround(rigidbody);
     const std::vector<Wheel*>& wheels = rigidbody.state_->wheels;
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         Contact& contact = contacts_.emplace_back();

@@ -1,8 +1,10 @@
 #include "game/city/CityBuilder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -27,6 +29,8 @@ namespace m = city_material;
 
 namespace {
 using MaterialRef = engine::Resource<engine::Material>;
+
+constexpr const char* kTownLayer = "Town";
 
 // The town's ground and paint are drawn in squares of this size, so a view draws only those it sees.
 constexpr float kSurfaceCell = 64;
@@ -84,6 +88,20 @@ void snowFor(SceneObject& o, const std::string& material) {
     snow.Snowunderpasstexture = snowTwin(m::kUnderpass);
 }
 
+// The whole town lies on the layer "Town" when the content names one: the traffic cars' trigger
+// volumes are kept from meeting it (assets/layers.json).
+void onTownLayer(SceneObject& city) {
+    const std::optional<int> town = engine::layerFromName(kTownLayer);
+    if (!town) return;
+    std::vector<SceneObject*> open{&city};
+    while (!open.empty()) {
+        SceneObject* o = open.back();
+        open.pop_back();
+        o->setLayer(*town);
+        for (SceneObject* child : o->children()) open.push_back(child);
+    }
+}
+
 class CityObjects {
 public:
     CityObjects(engine::Scene& scene, const CityStyle& style, std::uint32_t seed)
@@ -99,6 +117,7 @@ public:
         coinZones();
         spawnPoint();
         trafficPoints();
+        onTownLayer(city_);
         return city_;
     }
 

@@ -7,10 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
 #include "game/traffic/SteerTowards.h"
+#include "game/traffic/TrafficDetail.h"
 #include "game/vehicle/DriveModel.h"
 
 LANEWAY_ENUM(CarAiDriveType, {{"FrontWheelDrive", 0}, {"RearWheelDrive", 1}, {"FourWheelDrive", 2}});
@@ -75,8 +77,21 @@ void AI_CarMove::onStart() {
 // A held car gets neither throttle nor brake: it stands where its sensor stopped it. (It never reads
 // the player's pedals: a car held behind another must not creep while the player accelerates.)
 void AI_CarMove::onPhysicsStep() {
+    chooseDetail();
+    if (distant_.gliding()) return;
     if (IsStop) Move(0, 0, 0, 0);
     else Move(0, 1, 1, 0);
+}
+
+// Glides frame by frame, so that it moves smoothly on the screen.
+void AI_CarMove::onUpdate() { distant_.advance(*this, time().deltaTime()); }
+
+// Taken over (or gone): back on its wheels.
+void AI_CarMove::onDisable() { distant_.end(*this); }
+
+void AI_CarMove::chooseDetail() {
+    const bool full = scene().service<traffic::TrafficDetail>().wantsFullDetail(transform().position(), !distant_.gliding());
+    distant_.choose(*this, full, time().time());
 }
 
 // Any side angle up to a right angle is steered as it is. A target behind the car (which would turn

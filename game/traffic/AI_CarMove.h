@@ -2,7 +2,8 @@
 // The driver of a city traffic car: steers its front wheels straight at its current traffic point,
 // runs at full throttle up to its own cruising speed, and stands while its sensors hold it. The road
 // network hands it the next point and its speed cap; the sensors set its stop flag and may give it
-// the cap of the car ahead. Switched off for good when the player takes the car over.
+// the cap of the car ahead. Switched off for good when the player takes the car over. Far from the
+// player it glides along its lane instead (DistantDrive, TrafficDetail).
 #include <array>
 #include <cfloat>
 
@@ -11,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Wheel.h"
+#include "game/traffic/DistantDrive.h"
 #include "game/vehicle/CitySpeedType.h"
 #include "game/vehicle/DriveModel.h"
 
@@ -59,8 +61,13 @@ public:
     // One driving step; `steering` is ignored, the steer angle comes from `target`.
     void Move(float steering, float accel, float footbrake, float handbrake);
 
+    // Gliding far from the player rather than driving on its wheels.
+    bool isGliding() const { return distant_.gliding(); }
+
     void onStart() override;
     void onPhysicsStep() override;
+    void onUpdate() override;
+    void onDisable() override;
 
     // The steer angle that points the front wheels at `point`, unclamped up to a right angle.
     float steerAngleTowards(engine::Vector3 point) const;
@@ -68,4 +75,7 @@ public:
 private:
     drive::Car driveCar();
     void driveAndBrake(const drive::Car& car, float accel, float brake);
+    void chooseDetail();
+
+    traffic::DistantDrive distant_;
 };

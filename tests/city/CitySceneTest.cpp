@@ -11,6 +11,7 @@
 #include "engine/content/Generators.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -71,6 +72,7 @@ protected:
     void coins();
     void challengesAndSpawn();
     void trafficPoints();
+    void onTownLayer();
 
     engine::LogCapture quiet;
     engine::Engine engine;
@@ -194,6 +196,22 @@ TEST_P(CitySceneTest, ObjectsTagsAndComponentsWhereTheyBelong) {
     coins();
     challengesAndSpawn();
     trafficPoints();
+    onTownLayer();
+}
+
+// Every generated object, so the traffic cars' trigger volumes never meet any of them.
+void CitySceneTest::onTownLayer() {
+    const std::optional<int> town = engine::layerFromName("Town");
+    ASSERT_TRUE(town);
+    int off = 0;
+    std::vector<SceneObject*> open{&at("City")};
+    while (!open.empty()) {
+        SceneObject* o = open.back();
+        open.pop_back();
+        off += o->layer() != *town;
+        open.insert(open.end(), o->children().begin(), o->children().end());
+    }
+    EXPECT_EQ(off, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, CitySceneTest, ::testing::Values("CityDowntown", "CityWaterfront", "CityHillside"));

@@ -53,6 +53,29 @@ TEST_F(ContactTest, TriggerReportsEnterStayExitToBothSides) {
     EXPECT_EQ(ballLog->events, expectedBall);
 }
 
+// A body switched to kinematic, moved by its transform and switched back keeps its colliders in the
+// world all along: the volume it stays inside hears of no exit and no second entry, and the body
+// moves on with the velocity it is given as it turns dynamic.
+TEST_F(ContactTest, TurningKinematicAndBackInsideAVolumeIsNoNewEntry) {
+    volume();
+    Rigidbody& body = ball({-1, 0, 0});
+    body.useGravity = false;
+    steps(2);
+    body.isKinematic = true;
+    for (int i = 0; i < 10; ++i) {
+        body.transform().translate({0.1f, 0, 0}, Space::World);
+        steps(1);
+    }
+    EXPECT_NEAR(body.transform().position().x, 0, 1e-4f);
+    body.isKinematic = false;
+    body.setVelocity({0.5f, 0, 0});
+    steps(1);
+    EXPECT_NEAR(body.velocity().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(body.transform().position().x, 0.5f * kStep, 1e-3f);
+    const std::vector<std::string> stayedInside{"Enter Ball", "Stay Ball"};
+    EXPECT_EQ(volumeLog->events, stayedInside);
+}
+
 TEST_F(ContactTest, TriggerDoesNotStopTheBody) {
     volume();
     Rigidbody& body = ball({0, 3, 0});

@@ -216,17 +216,23 @@ def follow_rig(car):
                       "rotation": [12, 0, 0], "components": [camera(58, 0), {"type": "AudioListener"}]}]}
 
 
+# The car's trigger volumes lie on their own layer, which never meets the town's ("Town", see
+# assets/layers.json): they only look for cars, the player's car and the walker, and the ground and
+# traffic points they would otherwise overlap all the time cost the physics for nothing.
+SENSOR_LAYER = "Traffic Sensor"
+
+
 def sensors(car):
     L, W, H = car["L"], car["W"], car["H"]
     reach = 3.0 if car["style"] != "bus" else 4.0
-    front = {"name": "TriggerSensor", "position": [0, 0, round(L / 2 + reach / 2 + 0.2, 3)], "components": [
+    front = {"name": "TriggerSensor", "layer": SENSOR_LAYER, "position": [0, 0, round(L / 2 + reach / 2 + 0.2, 3)], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [round(W * 0.6, 2), 1.4, reach], "center": [0, 1.0, 0]},
         {"type": "AudioSource", "clip": "Horn", "volume": 0.8, "spatialBlend": 1, "minDistance": 5, "maxDistance": 150},
         {"type": "TriggerSensorTraffic", "BooqSound": f"{car['name']}/TriggerSensor"}]}
-    door = {"name": "TriggerToCar", "tag": "TriggerToCar", "components": [
+    door = {"name": "TriggerToCar", "tag": "TriggerToCar", "layer": SENSOR_LAYER, "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [round(W + 2.2, 2), 2.0, round(L * 0.6, 2)], "center": [0, 1.0, 0]},
         {"type": "TriggerToCar"}]}
-    rear = {"name": "BackTriggerSensor", "tag": "BackTriggerSensor", "position": [0, 0, round(-L / 2 - 0.4, 3)], "components": [
+    rear = {"name": "BackTriggerSensor", "tag": "BackTriggerSensor", "layer": SENSOR_LAYER, "position": [0, 0, round(-L / 2 - 0.4, 3)], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [round(W * 0.8, 2), 1.2, 0.8], "center": [0, 1.0, 0]}]}
     return [front, door, rear]
 
