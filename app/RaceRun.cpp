@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/audio/SceneAudio.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -91,6 +92,7 @@ RaceResult runRace(const RaceSetup& setup) {
     // as the gauges move) changes nothing in a race.
     const auto started = std::chrono::steady_clock::now();
     if (!engine.loadSceneNow(setup.track)) return result;
+    engine.scene().service<engine::SceneAudio>().mixer().promiseUnheard();
     engine.runFrame(kFrame);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     if (!manager) return result;

@@ -29,8 +29,10 @@ LANEWAY_COMPONENT(AudioSource) {
 AudioMixer& AudioSource::mixer() const { return scene().service<SceneAudio>().mixer(); }
 
 VoiceParameters AudioSource::voiceParameters(const ListenerPose& listener) const {
-    const SpatialMix mix = spatialise(listener, {transform().position(), motion_.velocity()},
-                                      {spatialBlend, minDistance, maxDistance, dopplerLevel});
+    const EmitterPose emitter{transform().position(), motion_.velocity()};
+    const SpatialSettings settings{spatialBlend, minDistance, maxDistance, dopplerLevel};
+    if (mixer().unheard()) return {volume, volume, pitch * spatialPitch(listener, emitter, settings), loop, paused_};
+    const SpatialMix mix = spatialise(listener, emitter, settings);
     return {volume * mix.left, volume * mix.right, pitch * mix.pitch, loop, paused_};
 }
 

@@ -332,11 +332,13 @@ struct Outcome {
 };
 
 // How a race is run: the sound mixed while advancing, the user interface system laying out and
-// routing input, and the promise that nothing draws (no tyre smoke or skid marks are made).
+// routing input, the promise that nothing draws (no tyre smoke or skid marks are made) and the
+// promise that nothing is heard (the voices keep only their pitch, not their gains).
 struct RacePath {
     bool mixWhileAdvancing = false;
     bool withUserInterface = false;
     bool nothingDraws = false;
+    bool unheard = false;
 };
 
 // A 3-car, 1-lap race at the headless game's 1/60 s frames.
@@ -359,6 +361,7 @@ Outcome shortRace(RacePath path) {
     Pax_Preferences::SetRaceNumber(0);
     EXPECT_TRUE(engine.loadSceneNow("Race1"));
     engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(path.mixWhileAdvancing);
+    if (path.unheard) engine.scene().service<engine::SceneAudio>().mixer().promiseUnheard();
     engine.runFrame(1.0f / 60);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     manager->LetComputerDrivePlayer();
@@ -380,7 +383,8 @@ Outcome shortRace(RacePath path) {
 }
 
 // Keeping the sound's time by arithmetic, reading clips from the cache, and racing without the user
-// interface and without smoke and skid marks (as the race command does) change nothing in a race.
+// interface, without smoke and skid marks and without the voices' gains (as the race command does)
+// change nothing in a race.
 TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     engine::CachedClips& clips = engine::CachedClips::instance();
     clips.useDirectory(laneway::testing::scratchDirectory());
@@ -394,6 +398,7 @@ TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     EXPECT_EQ(shortRace({}), coldWithoutMix) << "warm cache, time by arithmetic";
     EXPECT_EQ(shortRace({.withUserInterface = true}), coldWithoutMix) << "user interface present, as in the game";
     EXPECT_EQ(shortRace({.nothingDraws = true}), coldWithoutMix) << "no smoke or skid marks made";
+    EXPECT_EQ(shortRace({.unheard = true}), coldWithoutMix) << "only the voices' pitch kept";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
