@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/audio/CachedClips.h"
 #include "engine/audio/SceneAudio.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
@@ -85,6 +86,7 @@ RaceResult runRace(const RaceSetup& setup) {
 
     engine::Engine engine(setup.seed);
     engine.promiseNothingDraws();
+    engine::CachedClips::instance().setUnheard(true);
     engine::AssetCatalog catalog(setup.assetDir);
     catalog.install(engine);
     engine::InputSystem input(engine);

@@ -333,7 +333,8 @@ struct Outcome {
 
 // How a race is run: the sound mixed while advancing, the user interface system laying out and
 // routing input, the promise that nothing draws (no tyre smoke or skid marks are made) and the
-// promise that nothing is heard (the voices keep only their pitch, not their gains).
+// promise that nothing is heard (the voices keep only their pitch, not their gains, and the songs
+// keep time as silence, never read).
 struct RacePath {
     bool mixWhileAdvancing = false;
     bool withUserInterface = false;
@@ -359,6 +360,7 @@ Outcome shortRace(RacePath path) {
     engine::preferences().setInt("TedadDor", 1);
     engine::preferences().setInt("SateGame", kDifficulty);
     Pax_Preferences::SetRaceNumber(0);
+    engine::CachedClips::instance().setUnheard(path.unheard);
     EXPECT_TRUE(engine.loadSceneNow("Race1"));
     engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(path.mixWhileAdvancing);
     if (path.unheard) engine.scene().service<engine::SceneAudio>().mixer().promiseUnheard();
@@ -378,6 +380,7 @@ Outcome shortRace(RacePath path) {
         if (all) break;
     }
     for (const RacerInfo& racer : manager->racerInfo) outcome.places.push_back(racer.finishedRace ? racer.finalStanding : 0);
+    engine::CachedClips::instance().setUnheard(false);
     engine::installPreferences(nullptr);
     return outcome;
 }
@@ -398,7 +401,8 @@ TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     EXPECT_EQ(shortRace({}), coldWithoutMix) << "warm cache, time by arithmetic";
     EXPECT_EQ(shortRace({.withUserInterface = true}), coldWithoutMix) << "user interface present, as in the game";
     EXPECT_EQ(shortRace({.nothingDraws = true}), coldWithoutMix) << "no smoke or skid marks made";
-    EXPECT_EQ(shortRace({.unheard = true}), coldWithoutMix) << "only the voices' pitch kept";
+    clips.useDirectory(clips.directory());  // the songs are loaded again, and left unread
+    EXPECT_EQ(shortRace({.unheard = true}), coldWithoutMix) << "only the voices' pitch kept, songs unread";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
