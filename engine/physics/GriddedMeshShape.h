@@ -1,19 +1,24 @@
 #pragma once
 // The shape of a MeshCollider: Bullet's triangle mesh shape, owning its triangles, with the grid
 // that rays cast by our own queries use instead of walking its tree (built at the first such ray).
-// Bodies touching it find their triangles through the grid too.
+// Bodies touching it find their triangles through the grid too. A big mesh's tree is read from the
+// mesh tree cache when it is there, and built and stored there when not.
 #include <memory>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
+#include "engine/physics/MeshTreeCache.h"
 #include "engine/physics/TriangleGrid.h"
 
 namespace engine {
 
 class GriddedMeshShape : public btBvhTriangleMeshShape {
 public:
+    // With the user's mesh tree cache for meshes big enough to be worth it.
     explicit GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh);
+    // With `trees` for any mesh (nullptr: the tree is always built).
+    GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh, const MeshTreeCache* trees);
     ~GriddedMeshShape() override;
 
     const TriangleGrid& grid() const;
@@ -24,7 +29,10 @@ public:
     static const GriddedMeshShape* of(const btCollisionShape& shape);
 
 private:
+    void giveTree(const MeshTreeCache* trees);
+
     std::unique_ptr<btTriangleMesh> mesh_;
+    std::unique_ptr<MeshTreeCache::StoredTree> storedTree_;  // when the tree came from the cache
     mutable std::unique_ptr<TriangleGrid> grid_;
 };
 
