@@ -47,8 +47,8 @@ const GriddedMeshShape* GriddedMeshShape::of(const btCollisionShape& shape) {
 
 GriddedMeshShape::~GriddedMeshShape() = default;
 
-const TriangleGrid& GriddedMeshShape::grid() const {
-    if (!grid_) grid_ = std::make_unique<TriangleGrid>(*this);
+const TriangleGrid& GriddedMeshShape::buildGrid() const {
+    grid_ = std::make_unique<TriangleGrid>(*this);
     return *grid_;
 }
 

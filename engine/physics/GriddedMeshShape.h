@@ -21,7 +21,8 @@ public:
     GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh, const MeshTreeCache* trees);
     ~GriddedMeshShape() override;
 
-    const TriangleGrid& grid() const;
+    // Asked for by every ray against the mesh: the check that it is built stays inline.
+    const TriangleGrid& grid() const { return grid_ ? *grid_ : buildGrid(); }
     // A convex body's contact test is handed the triangles its box meets, in the tree's order, but
     // not those so far from the box that no contact could come of them; other callers walk the tree.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override;
@@ -30,6 +31,7 @@ public:
 
 private:
     void giveTree(const MeshTreeCache* trees);
+    const TriangleGrid& buildGrid() const;
 
     std::unique_ptr<btTriangleMesh> mesh_;
     std::unique_ptr<MeshTreeCache::StoredTree> storedTree_;  // when the tree came from the cache
