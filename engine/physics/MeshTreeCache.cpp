@@ -49,8 +49,10 @@ struct AlignedBuffer {
 
 }  // namespace
 
+// Bullet lays the tree out in place as its base class (the derived tree adds no data), so it is
+// ended as what it is.
 MeshTreeCache::StoredTree::~StoredTree() {
-    tree_->~btOptimizedBvh();
+    static_cast<btQuantizedBvh*>(buffer_)->~btQuantizedBvh();
     btAlignedFree(buffer_);
 }
 
