@@ -19,6 +19,7 @@
 
 #include "engine/content/DocumentBuilder.h"
 #include "engine/content/Generators.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/GroundPlaneCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -324,8 +325,12 @@ LANEWAY_GENERATOR(raceTrack) {
     barriers(context.scene, track, a, path);
     const std::vector<float> takeOffs = ramps(context, track, a, path);
     ground(context.scene, a);
-    engine::MeshBuilder scenery;
-    addScenery(scenery, path, a.shape, a.scenery);
-    look(context.scene.createObject("Scenery", &track), scenery.build(), a.sceneryMaterials);
+    // The scenery is only seen: a race that nothing draws leaves its mesh unbuilt.
+    auto& sceneryObject = context.scene.createObject("Scenery", &track);
+    if (!context.scene.engine().nothingDraws()) {
+        engine::MeshBuilder scenery;
+        addScenery(scenery, path, a.shape, a.scenery);
+        look(sceneryObject, scenery.build(), a.sceneryMaterials);
+    }
     waypoints(context, a, path, takeOffs);
 }
