@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/audio/CachedClips.h"
+#include "engine/audio/SceneAudio.h"
 #include "engine/content/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -84,6 +86,7 @@ RaceResult runRace(const RaceSetup& setup) {
 
     engine::Engine engine(setup.seed);
     engine.promiseNothingDraws();
+    engine::CachedClips::instance().setUnheard(true);
     engine::AssetCatalog catalog(setup.assetDir);
     catalog.install(engine);
     engine::InputSystem input(engine);
@@ -91,6 +94,7 @@ RaceResult runRace(const RaceSetup& setup) {
     // as the gauges move) changes nothing in a race.
     const auto started = std::chrono::steady_clock::now();
     if (!engine.loadSceneNow(setup.track)) return result;
+    engine.scene().service<engine::SceneAudio>().mixer().promiseUnheard();
     engine.runFrame(kFrame);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     if (!manager) return result;

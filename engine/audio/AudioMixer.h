@@ -57,6 +57,10 @@ public:
     // Set while an audio device pulls this mixer; its scene then leaves the clock to the device.
     void setDeviceDriven(bool driven);
     bool deviceDriven() const;
+    // Results-only runs (the race command) promise that nothing ever renders this mixer, so its
+    // sources need only keep the pitch that times their clips, not work out their gains.
+    void promiseUnheard() { unheard_ = true; }
+    bool unheard() const { return unheard_; }
 
 private:
     struct Voice {
@@ -87,6 +91,7 @@ private:
     std::uint32_t nextGeneration_ = 1;
     bool deviceDriven_ = false;
     bool mixWhileAdvancing_ = false;
+    bool unheard_ = false;
 };
 
 }  // namespace engine

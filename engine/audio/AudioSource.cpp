@@ -28,9 +28,11 @@ LANEWAY_COMPONENT(AudioSource) {
 
 AudioMixer& AudioSource::mixer() const { return scene().service<SceneAudio>().mixer(); }
 
-VoiceParameters AudioSource::voiceParameters(const ListenerPose& listener) const {
-    const SpatialMix mix = spatialise(listener, {transform().position(), motion_.velocity()},
-                                      {spatialBlend, minDistance, maxDistance, dopplerLevel});
+VoiceParameters AudioSource::voiceParameters(const ListenerPose& listener, const AudioMixer& mixer, Vector3 position) const {
+    const EmitterPose emitter{position, motion_.velocity()};
+    const SpatialSettings settings{spatialBlend, minDistance, maxDistance, dopplerLevel};
+    if (mixer.unheard()) return {volume, volume, pitch * spatialPitch(listener, emitter, settings), loop, paused_};
+    const SpatialMix mix = spatialise(listener, emitter, settings);
     return {volume * mix.left, volume * mix.right, pitch * mix.pitch, loop, paused_};
 }
 
@@ -42,8 +44,10 @@ void AudioSource::Play() {
     }
     std::shared_ptr<AudioClip> sound = clip.get();
     if (!sound) return;
-    mixer().stop(voice_);
-    voice_ = mixer().start(sound, startTime_, voiceParameters(scene().service<SceneAudio>().listenerPose()));
+    AudioMixer& voices = mixer();
+    voices.stop(voice_);
+    voice_ = voices.start(sound, startTime_,
+                          voiceParameters(scene().service<SceneAudio>().listenerPose(), voices, transform().position()));
     startTime_ = 0;
 }
 
@@ -85,13 +89,19 @@ void AudioSource::setTime(float seconds) {
         startTime_ = clamped;
 }
 
+// Once per source and frame: the position is worked out once, and the mixer looked up once.
 void AudioSource::updateVoice(const ListenerPose& listener, float deltaTime) {
-    motion_.follow(transform().position(), deltaTime);
-    applyToVoice(listener);
+    const Vector3 position = transform().position();
+    motion_.follow(position, deltaTime);
+    applyToVoice(listener, position);
 }
 
-void AudioSource::applyToVoice(const ListenerPose& listener) {
-    if (voice_ != AudioMixer::kNoVoice) mixer().set(voice_, voiceParameters(listener));
+void AudioSource::applyToVoice(const ListenerPose& listener) { applyToVoice(listener, transform().position()); }
+
+void AudioSource::applyToVoice(const ListenerPose& listener, Vector3 position) {
+    if (voice_ == AudioMixer::kNoVoice) return;
+    AudioMixer& voices = mixer();
+    voices.set(voice_, voiceParameters(listener, voices, position));
 }
 
 void AudioSource::onEnable() {

@@ -50,8 +50,9 @@ public:
 
 private:
     AudioMixer& mixer() const;
-    VoiceParameters voiceParameters(const ListenerPose& listener) const;
+    VoiceParameters voiceParameters(const ListenerPose& listener, const AudioMixer& mixer, Vector3 position) const;
     void applyToVoice(const ListenerPose& listener);
+    void applyToVoice(const ListenerPose& listener, Vector3 position);
 
     AudioMixer::VoiceId voice_ = AudioMixer::kNoVoice;
     MotionTracker motion_;

@@ -41,7 +41,12 @@ void CachedClips::queue(std::shared_ptr<AudioClip> planned) {
 
 std::shared_ptr<AudioClip> CachedClips::load(const std::string& name) {
     if (std::shared_ptr<AudioClip> planned = plannedClip(name)) {
-        queue(planned);
+        bool unheard = false;
+        {
+            std::lock_guard lock(mutex_);
+            unheard = unheard_;
+        }
+        if (!unheard) queue(planned);
         return planned;
     }
     std::shared_ptr<AudioClip> clip = readOrSynthesise(name, false);
@@ -106,6 +111,11 @@ std::optional<std::filesystem::path> CachedClips::directory() const {
     std::lock_guard lock(mutex_);
     if (!cache_) return std::nullopt;
     return cache_->directory();
+}
+
+void CachedClips::setUnheard(bool unheard) {
+    std::lock_guard lock(mutex_);
+    unheard_ = unheard;
 }
 
 void CachedClips::finishPending() {

@@ -26,6 +26,10 @@ public:
     // Caches in that folder from now on (nullopt: no cache) and forgets every clip loaded so far.
     void useDirectory(std::optional<std::filesystem::path> directory);
     std::optional<std::filesystem::path> directory() const;
+    // Results-only runs (the race command) promise that no clip is heard from now on: a clip whose
+    // length is known beforehand (a song) is handed out as it is, keeping time as silence, and its
+    // samples are never read or made.
+    void setUnheard(bool unheard);
     // Blocks until every waiting clip handed out so far has its samples.
     void finishPending();
     // Forgets the clips still waiting (they stay silent) and ends the worker once the clip in hand is
@@ -45,6 +49,7 @@ private:
     std::deque<std::shared_ptr<AudioClip>> waiting_;
     bool busy_ = false;
     bool working_ = false;
+    bool unheard_ = false;
     std::thread worker_;
 };
 

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
 #include "engine/audio/MappedFile.h"
+#include "engine/core/CacheFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,27 +30,9 @@ struct FileHeader {
     std::uint32_t reserved;
 };
 
-std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
-
 std::uint64_t keyOf(const std::string& clipName) {
     const std::string text = std::to_string(ClipCache::kSynthesisVersion) + '\0' + clipName;
     return fnv1a(text.data(), text.size());
-}
-
-// Eight bytes at a time, so checking a song's megabytes costs little next to reading them.
-std::uint64_t checksumStep(std::uint64_t hash, const std::byte* data, std::size_t size) {
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
-        hash ^= hash >> 29;
-    }
-    return fnv1a(data + i, size - i, hash);
 }
 
 std::size_t samplesOffset(std::size_t nameBytes) { return (sizeof(FileHeader) + nameBytes + 15) / 16 * 16; }
@@ -64,11 +46,7 @@ void reportOnce(const std::string& message) {
 
 ClipCache::ClipCache(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-std::optional<std::filesystem::path> ClipCache::defaultDirectory() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "laneway";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "laneway";
-    return std::nullopt;
-}
+std::optional<std::filesystem::path> ClipCache::defaultDirectory() { return userCacheDirectory(); }
 
 std::filesystem::path ClipCache::fileFor(const std::string& clipName) const {
     char name[32];
@@ -99,7 +77,7 @@ std::shared_ptr<AudioClip> ClipCache::read(const std::string& clipName) const {
         return damaged("has the wrong size");
     if (std::string_view(reinterpret_cast<const char*>(bytes.data() + sizeof header), header.nameBytes) != clipName)
         return damaged("belongs to another clip");
-    std::uint64_t checksum = 14695981039346656037ull;
+    std::uint64_t checksum = kHashStart;
     for (std::size_t at = 0; at < sampleBytes; at += kCheckChunk) {
         const std::size_t length = std::min(kCheckChunk, sampleBytes - at);
         checksum = checksumStep(checksum, bytes.data() + offset + at, length);
@@ -133,7 +111,7 @@ bool ClipCache::write(const AudioClip& clip) const {
     header.key = keyOf(clip.name());
     header.nameBytes = static_cast<std::uint32_t>(clip.name().size());
     const auto* sampleBytes = reinterpret_cast<const std::byte*>(samples.data());
-    header.checksum = checksumStep(14695981039346656037ull, sampleBytes, samples.size_bytes());
+    header.checksum = checksumStep(kHashStart, sampleBytes, samples.size_bytes());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);

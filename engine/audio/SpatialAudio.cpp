@@ -44,8 +44,13 @@ SpatialMix spatialise(const ListenerPose& listener, const EmitterPose& emitter, 
     // Equal-power panning scaled so that a sound straight ahead keeps unit gain in both ears.
     const float placedLeft = std::cos(angle) * std::sqrt(2.0f) * attenuation;
     const float placedRight = std::sin(angle) * std::sqrt(2.0f) * attenuation;
-    const float doppler = dopplerPitch(listener, emitter, settings.dopplerLevel);
-    return {lerp(1.0f, placedLeft, blend), lerp(1.0f, placedRight, blend), lerp(1.0f, doppler, blend)};
+    return {lerp(1.0f, placedLeft, blend), lerp(1.0f, placedRight, blend), spatialPitch(listener, emitter, settings)};
+}
+
+float spatialPitch(const ListenerPose& listener, const EmitterPose& emitter, const SpatialSettings& settings) {
+    const float blend = clamp01(settings.spatialBlend);
+    if (blend <= 0) return SpatialMix{}.pitch;
+    return lerp(1.0f, dopplerPitch(listener, emitter, settings.dopplerLevel), blend);
 }
 
 }  // namespace engine

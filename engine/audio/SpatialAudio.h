@@ -37,5 +37,7 @@ float logarithmicRolloff(float distance, float minDistance, float maxDistance);
 // Pitch factor for an emitter and a listener in motion, the velocities scaled by the doppler level.
 float dopplerPitch(const ListenerPose& listener, const EmitterPose& emitter, float dopplerLevel);
 SpatialMix spatialise(const ListenerPose& listener, const EmitterPose& emitter, const SpatialSettings& settings);
+// The pitch of spatialise alone, for voices whose gains nobody hears.
+float spatialPitch(const ListenerPose& listener, const EmitterPose& emitter, const SpatialSettings& settings);
 
 }  // namespace engine

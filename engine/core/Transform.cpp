@@ -47,7 +47,13 @@ const Matrix4& Transform::localToWorld() const {
     return localToWorld_;
 }
 
-Vector3 Transform::position() const { return localToWorld().multiplyPoint3x4(Vector3::zero()); }
+// The translation column is the origin moved, bit for bit, unless a coordinate is a zero, whose sign
+// the full product may set otherwise.
+Vector3 Transform::position() const {
+    const Matrix4& m = localToWorld();
+    const Vector3 moved{m(0, 3), m(1, 3), m(2, 3)};
+    return moved.x != 0 && moved.y != 0 && moved.z != 0 ? moved : m.multiplyPoint3x4(Vector3::zero());
+}
 
 Quaternion Transform::rotation() const {
     refresh();

@@ -9,11 +9,35 @@ constexpr int kMark = 0x67726964;  // in the shape's user index
 // A contact is kept within the manifold's breaking threshold of the surfaces; a triangle is left out
 // only when it lies more than twice that, and this, beyond the box that holds the body.
 constexpr btScalar kFarEnough = btScalar(0.05);
+// Smaller trees build in less time than reading a file takes.
+constexpr int kCachedFromTriangles = 4096;
 }  // namespace
 
 GriddedMeshShape::GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh)
-    : btBvhTriangleMeshShape(mesh.get(), true), mesh_(std::move(mesh)) {
+    : btBvhTriangleMeshShape(mesh.get(), true, false), mesh_(std::move(mesh)) {
     setUserIndex(kMark);
+    giveTree(mesh_->getNumTriangles() >= kCachedFromTriangles ? MeshTreeCache::user() : nullptr);
+}
+
+GriddedMeshShape::GriddedMeshShape(std::unique_ptr<btTriangleMesh> mesh, const MeshTreeCache* trees)
+    : btBvhTriangleMeshShape(mesh.get(), true, false), mesh_(std::move(mesh)) {
+    setUserIndex(kMark);
+    giveTree(trees);
+}
+
+void GriddedMeshShape::giveTree(const MeshTreeCache* trees) {
+    if (!trees) {
+        buildOptimizedBvh();
+        return;
+    }
+    const std::uint64_t key = MeshTreeCache::keyOf(*mesh_);
+    storedTree_ = trees->read(key);
+    if (storedTree_) {
+        setOptimizedBvh(storedTree_->tree());
+        return;
+    }
+    buildOptimizedBvh();
+    trees->write(key, *getOptimizedBvh());
 }
 
 const GriddedMeshShape* GriddedMeshShape::of(const btCollisionShape& shape) {
@@ -23,8 +47,8 @@ const GriddedMeshShape* GriddedMeshShape::of(const btCollisionShape& shape) {
 
 GriddedMeshShape::~GriddedMeshShape() = default;
 
-const TriangleGrid& GriddedMeshShape::grid() const {
-    if (!grid_) grid_ = std::make_unique<TriangleGrid>(*this);
+const TriangleGrid& GriddedMeshShape::buildGrid() const {
+    grid_ = std::make_unique<TriangleGrid>(*this);
     return *grid_;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -132,27 +133,29 @@ bool mayTouch(const btVector3 (&corners)[3], btScalar slack, btScalar lowX, btSc
 }  // namespace
 
 void TriangleGrid::sortIntoCells() {
-    cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
-    auto forEachCell = [this](const Triangle& t, auto visit) {
+    // Which cells each triangle touches, worked out once, in the tree's order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;  // (cell, triangle)
+    for (std::uint32_t k = 0; k < triangles_.size(); ++k) {
+        const Triangle& t = triangles_[k];
         for (int r = row(t.low.z()); r <= row(t.high.z()); ++r)
             for (int c = column(t.low.x()); c <= column(t.high.x()); ++c) {
                 const btScalar x = low_.x() + static_cast<btScalar>(c) * cellSize_;
                 const btScalar z = low_.z() + static_cast<btScalar>(r) * cellSize_;
                 if (mayTouch(t.corners, t.slack, x, z, x + cellSize_, z + cellSize_))
-                    visit(static_cast<std::size_t>(r) * columns_ + c);
+                    touches.emplace_back(static_cast<std::uint32_t>(r * columns_ + c), k);
             }
-    };
-    for (const Triangle& t : triangles_) forEachCell(t, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+    }
+    cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+    for (const auto& [cell, k] : touches) ++cellStart_[cell + 1];
     for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
     cellTriangles_.resize(cellStart_.back());
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     cellHeights_.assign(cellStart_.size() - 1, Heights{kNever, -kNever});
-    for (std::uint32_t k = 0; k < triangles_.size(); ++k)
-        forEachCell(triangles_[k], [&](std::size_t cell) {
-            cellTriangles_[fill[cell]++] = k;
-            cellHeights_[cell].low = std::min(cellHeights_[cell].low, triangles_[k].low.y());
-            cellHeights_[cell].high = std::max(cellHeights_[cell].high, triangles_[k].high.y());
-        });
+    for (const auto& [cell, k] : touches) {
+        cellTriangles_[fill[cell]++] = k;
+        cellHeights_[cell].low = std::min(cellHeights_[cell].low, triangles_[k].low.y());
+        cellHeights_[cell].high = std::max(cellHeights_[cell].high, triangles_[k].high.y());
+    }
 }
 
 void TriangleGrid::nextStamp() const {

@@ -1,5 +1,6 @@
 #include "game/race/RaceMiniMap.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "game/persistence/Pax_Preferences.h"
@@ -26,7 +27,8 @@ void RaceMiniMap::onStart() {
 }
 
 void RaceMiniMap::onUpdate() {
-    if (!map) return;
+    // Only seen: a race that nothing draws keeps no map.
+    if (!map || engine().nothingDraws()) return;
     if (!routeDrawn_) drawRoute();
     placeRacers();
 }

@@ -19,6 +19,7 @@
 
 #include "engine/content/DocumentBuilder.h"
 #include "engine/content/Generators.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/GroundPlaneCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -201,7 +202,9 @@ void gridSlots(engine::Scene& scene, SceneObject& track, const TrackPath& path, 
     }
 }
 
-void road(engine::Scene& scene, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+// What the road looks like: asphalt, run-off bands, kerbs, the start line and the grid boxes.
+std::shared_ptr<engine::Mesh> roadSurface(const TrackArguments& a, const TrackPath& path,
+                                          const std::vector<float>& slotDistances, const std::vector<float>& slotOffsets) {
     const TrackShape& shape = a.shape;
     engine::MeshBuilder surface;
     engine::RoadStripStyle style;
@@ -215,17 +218,24 @@ void road(engine::Scene& scene, SceneObject& track, const TrackArguments& a, con
     addKerbs(surface, path, shape, 3, 4, 2.5f, 12);
     surface.setSubmesh(5);
     addStartLine(surface, path, shape);
-    std::vector<float> slotDistances, slotOffsets;
-    gridSlots(scene, track, path, shape, slotDistances, slotOffsets);
     surface.setSubmesh(6);
     addGridBoxes(surface, path, slotDistances, slotOffsets);
+    return surface.build();
+}
+
+// A race that nothing draws leaves the road's looks unbuilt; what the cars drive on is built alike.
+void road(engine::Scene& scene, SceneObject& track, const TrackArguments& a, const TrackPath& path) {
+    const TrackShape& shape = a.shape;
+    std::vector<float> slotDistances, slotOffsets;
+    gridSlots(scene, track, path, shape, slotDistances, slotOffsets);
 
     auto& object = scene.createObject("Road Surface", &track);
     object.setTag("Ground");
-    look(object, surface.build(),
-         {"Race Asphalt", "Race Road Marking", a.runOffMaterial, "Race Kerb Red", "Race Kerb White", "Race Start Line",
-          "Race Grid Slot"},
-         false);
+    if (!scene.engine().nothingDraws())
+        look(object, roadSurface(a, path, slotDistances, slotOffsets),
+             {"Race Asphalt", "Race Road Marking", a.runOffMaterial, "Race Kerb Red", "Race Kerb White", "Race Start Line",
+              "Race Grid Slot"},
+             false);
     engine::MeshBuilder drivable;
     addTrackBand(drivable, path, -shape.barrierOffset(), shape.barrierOffset(), 0);
     collide(object, *drivable.build());
@@ -324,8 +334,12 @@ LANEWAY_GENERATOR(raceTrack) {
     barriers(context.scene, track, a, path);
     const std::vector<float> takeOffs = ramps(context, track, a, path);
     ground(context.scene, a);
-    engine::MeshBuilder scenery;
-    addScenery(scenery, path, a.shape, a.scenery);
-    look(context.scene.createObject("Scenery", &track), scenery.build(), a.sceneryMaterials);
+    // The scenery is only seen: a race that nothing draws leaves its mesh unbuilt.
+    auto& sceneryObject = context.scene.createObject("Scenery", &track);
+    if (!context.scene.engine().nothingDraws()) {
+        engine::MeshBuilder scenery;
+        addScenery(scenery, path, a.shape, a.scenery);
+        look(sceneryObject, scenery.build(), a.sceneryMaterials);
+    }
     waypoints(context, a, path, takeOffs);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "engine/physics/GriddedMeshShape.h"
+#include "engine/physics/MeshTreeCache.h"
+#include "tests/prefs/ScratchDirectory.h"
 
 namespace engine::test {
 namespace {
@@ -173,6 +177,72 @@ TEST(TriangleGrid, BoxesTouchingTheMeshMakeTheContactsOfBulletsTreeWalk) {
     }
     EXPECT_GT(touching, 100) << "the boxes touch the mesh often enough to say something";
 }
+
+// Seeded rays through a mesh's tree (not its grid) find what they find through a freshly built tree.
+void expectRaysAsThroughABuiltTree(const btBvhTriangleMeshShape& shape) {
+    const auto plainTriangles = bumpyTriangles();
+    const btBvhTriangleMeshShape built(plainTriangles.get(), true);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-12, 12), up(-1, 4);
+    for (int k = 0; k < 500; ++k) {
+        const btVector3 from(across(random), up(random), across(random));
+        const btVector3 to(across(random), k % 2 ? -2 : up(random), across(random));
+        ASSERT_EQ(bulletWalk(shape, from, to), bulletWalk(built, from, to)) << k;
+    }
+}
+
+// The first shape builds its tree and stores it; the next reads it back and walks it alike.
+TEST(MeshTreeCache, ATreeReadBackWalksAsTheTreeBuilt) {
+    const MeshTreeCache cache(laneway::testing::scratchDirectory());
+    const GriddedMeshShape first(bumpyTriangles(), &cache);
+    const auto triangles = bumpyTriangles();
+    ASSERT_TRUE(std::filesystem::exists(cache.fileFor(MeshTreeCache::keyOf(*triangles))));
+    ASSERT_NE(cache.read(MeshTreeCache::keyOf(*triangles)), nullptr);
+    const GriddedMeshShape second(bumpyTriangles(), &cache);
+    expectRaysAsThroughABuiltTree(second);
+    auto other = bumpyTriangles();
+    other->addTriangle({20, 0, 20}, {21, 0, 20}, {20, 0, 21});
+    EXPECT_NE(MeshTreeCache::keyOf(*other), MeshTreeCache::keyOf(*triangles)) << "another mesh, another file";
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const std::filesystem::path& file);
+};
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+void overwrite(const std::filesystem::path& file, std::streamoff at, char byte) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(at);
+    f.put(byte);
+}
+
+class DamagedMeshTree : public ::testing::TestWithParam<Damage> {};
+
+// A damaged file is not used: it is removed, the tree is built again and stored again.
+TEST_P(DamagedMeshTree, IsRemovedAndTheTreeBuiltAgain) {
+    const MeshTreeCache cache(laneway::testing::scratchDirectory());
+    const auto triangles = bumpyTriangles();
+    const std::uint64_t key = MeshTreeCache::keyOf(*triangles);
+    { const GriddedMeshShape stored(bumpyTriangles(), &cache); }
+    GetParam().apply(cache.fileFor(key));
+    EXPECT_EQ(cache.read(key), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(cache.fileFor(key)));
+    const GriddedMeshShape rebuilt(bumpyTriangles(), &cache);
+    expectRaysAsThroughABuiltTree(rebuilt);
+    EXPECT_NE(cache.read(key), nullptr) << "stored again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMeshTree,
+    ::testing::Values(
+        Damage{"Truncated", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+        Damage{"Empty", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+        Damage{"ATreeByteChanged", [](const std::filesystem::path& f) { overwrite(f, 200, 0x5a); }},
+        Damage{"NotATreeFile", [](const std::filesystem::path& f) { overwrite(f, 0, 'X'); }},
+        Damage{"AnotherMeshsKey", [](const std::filesystem::path& f) { overwrite(f, 17, 0x11); }},
+        Damage{"Lengthened", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary | std::ios::app) << "more"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test

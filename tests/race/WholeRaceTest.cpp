@@ -332,11 +332,14 @@ struct Outcome {
 };
 
 // How a race is run: the sound mixed while advancing, the user interface system laying out and
-// routing input, and the promise that nothing draws (no tyre smoke or skid marks are made).
+// routing input, the promise that nothing draws (no tyre smoke or skid marks are made) and the
+// promise that nothing is heard (the voices keep only their pitch, not their gains, and the songs
+// keep time as silence, never read).
 struct RacePath {
     bool mixWhileAdvancing = false;
     bool withUserInterface = false;
     bool nothingDraws = false;
+    bool unheard = false;
 };
 
 // A 3-car, 1-lap race at the headless game's 1/60 s frames.
@@ -357,8 +360,10 @@ Outcome shortRace(RacePath path) {
     engine::preferences().setInt("TedadDor", 1);
     engine::preferences().setInt("SateGame", kDifficulty);
     Pax_Preferences::SetRaceNumber(0);
+    engine::CachedClips::instance().setUnheard(path.unheard);
     EXPECT_TRUE(engine.loadSceneNow("Race1"));
     engine.scene().service<engine::SceneAudio>().mixer().setMixWhileAdvancing(path.mixWhileAdvancing);
+    if (path.unheard) engine.scene().service<engine::SceneAudio>().mixer().promiseUnheard();
     engine.runFrame(1.0f / 60);
     auto* manager = engine.scene().findComponent<Vel_SceneManager>();
     manager->LetComputerDrivePlayer();
@@ -375,12 +380,14 @@ Outcome shortRace(RacePath path) {
         if (all) break;
     }
     for (const RacerInfo& racer : manager->racerInfo) outcome.places.push_back(racer.finishedRace ? racer.finalStanding : 0);
+    engine::CachedClips::instance().setUnheard(false);
     engine::installPreferences(nullptr);
     return outcome;
 }
 
 // Keeping the sound's time by arithmetic, reading clips from the cache, and racing without the user
-// interface and without smoke and skid marks (as the race command does) change nothing in a race.
+// interface, without smoke and skid marks and without the voices' gains (as the race command does)
+// change nothing in a race.
 TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     engine::CachedClips& clips = engine::CachedClips::instance();
     clips.useDirectory(laneway::testing::scratchDirectory());
@@ -394,6 +401,8 @@ TEST(RaceCodePathTest, SameSeededRaceEndsAlikeWhateverPathItRunsOn) {
     EXPECT_EQ(shortRace({}), coldWithoutMix) << "warm cache, time by arithmetic";
     EXPECT_EQ(shortRace({.withUserInterface = true}), coldWithoutMix) << "user interface present, as in the game";
     EXPECT_EQ(shortRace({.nothingDraws = true}), coldWithoutMix) << "no smoke or skid marks made";
+    clips.useDirectory(clips.directory());  // the songs are loaded again, and left unread
+    EXPECT_EQ(shortRace({.unheard = true}), coldWithoutMix) << "only the voices' pitch kept, songs unread";
     clips.useDirectory(engine::ClipCache::defaultDirectory());
 }
 
