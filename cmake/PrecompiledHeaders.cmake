@@ -8,6 +8,12 @@ add_compile_definitions(_REENTRANT)
 # A header GCC turns down is compiled from source again, silently: say so.
 add_compile_options(-Winvalid-pch)
 
+# ccache turns down files compiled with a precompiled header unless told to accept its defines and time
+# macros (nothing here uses __DATE__ or __TIME__).
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
 set(laneway_common_headers
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
   <stdexcept> <string> <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
