@@ -1,15 +1,13 @@
 #include "engine/audio/ClipCache.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "engine/audio/MappedFile.h"
 #include "engine/core/CacheFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
@@ -96,12 +94,6 @@ std::shared_ptr<AudioClip> ClipCache::read(const std::string& clipName) const {
 bool ClipCache::write(const AudioClip& clip) const {
     const std::span<const float> samples = clip.samples();
     if (samples.empty()) return false;
-    std::error_code error;
-    std::filesystem::create_directories(directory_, error);
-    const std::filesystem::path path = fileFor(clip.name());
-    static std::atomic<unsigned> writes{0};
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     FileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kSynthesisVersion;
@@ -110,29 +102,16 @@ bool ClipCache::write(const AudioClip& clip) const {
     header.frames = static_cast<std::uint32_t>(clip.frames());
     header.key = keyOf(clip.name());
     header.nameBytes = static_cast<std::uint32_t>(clip.name().size());
-    const auto* sampleBytes = reinterpret_cast<const std::byte*>(samples.data());
+    const auto* sampleBytes = reinterpret_cast<const char*>(samples.data());
     header.checksum = checksumStep(kHashStart, sampleBytes, samples.size_bytes());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(clip.name().data(), static_cast<std::streamsize>(clip.name().size()));
-        const std::string padding(samplesOffset(clip.name().size()) - sizeof header - clip.name().size(), '\0');
-        out.write(padding.data(), static_cast<std::streamsize>(padding.size()));
-        out.write(reinterpret_cast<const char*>(sampleBytes), static_cast<std::streamsize>(samples.size_bytes()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            reportOnce("clip cache: cannot write in \"" + directory_.string() + "\"; clips are made again in every run");
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        reportOnce("clip cache: cannot write in \"" + directory_.string() + "\"; clips are made again in every run");
-        return false;
-    }
-    return true;
+    const std::string padding(samplesOffset(clip.name().size()) - sizeof header - clip.name().size(), '\0');
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    if (replaceFileWhole(fileFor(clip.name()), {{reinterpret_cast<const char*>(&header), sizeof header}, clip.name(),
+                                                padding, {sampleBytes, samples.size_bytes()}}))
+        return true;
+    reportOnce("clip cache: cannot write in \"" + directory_.string() + "\"; clips are made again in every run");
+    return false;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/MeshTreeCache.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +14,7 @@
 
 #include "engine/core/CacheFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -129,25 +128,11 @@ bool MeshTreeCache::write(std::uint64_t key, const btOptimizedBvh& tree) const {
     header.checksum = checksumStep(kHashStart, buffer.data, treeBytes);
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    const std::filesystem::path path = fileFor(key);
-    static std::atomic<unsigned> writes{0};
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
-    auto failed = [&] {
-        std::filesystem::remove(temporary, error);
-        reportOnce("mesh tree cache: cannot write in \"" + directory_.string() + "\"; trees are built again in every run");
-        return false;
-    };
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(static_cast<const char*>(buffer.data), treeBytes);
-        out.close();
-        if (!out) return failed();
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) return failed();
-    return true;
+    if (replaceFileWhole(fileFor(key), {{reinterpret_cast<const char*>(&header), sizeof header},
+                                        {static_cast<const char*>(buffer.data), treeBytes}}))
+        return true;
+    reportOnce("mesh tree cache: cannot write in \"" + directory_.string() + "\"; trees are built again in every run");
+    return false;
 }
 
 }  // namespace engine

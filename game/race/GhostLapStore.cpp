@@ -1,8 +1,5 @@
 #include "game/race/GhostLapStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -33,29 +30,6 @@ std::string readBytes(const fs::path& file) {
     std::optional<std::string> bytes = engine::readWholeFile(file);
     if (!bytes) throw BadGhostLap("cannot be read");
     return std::move(*bytes);
-}
-
-// Written whole and flushed before the rename, so the old file is only ever replaced by a complete one.
-bool writeAtomically(const fs::path& file, const std::string& bytes) {
-    const fs::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == bytes.size() && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    std::error_code error;
-    if (complete && closed) fs::rename(temporary, file, error);
-    if (!complete || !closed || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 void setAsideAndLog(const fs::path& file, const std::string& why) {
@@ -132,7 +106,7 @@ bool GhostLapStore::write(const GhostLap& lap) {
     if (directory_.empty()) return true;
     std::error_code error;
     fs::create_directories(directory_, error);
-    if (!error && writeAtomically(fileOf(lap.track), encodeGhostLap(lap))) return true;
+    if (!error && engine::replaceFileWhole(fileOf(lap.track), {encodeGhostLap(lap)})) return true;
     engine::log::error("cannot write the ghost lap " + fileOf(lap.track).string() + ": " +
                        (error ? error.message() : std::strerror(errno)));
     return false;
