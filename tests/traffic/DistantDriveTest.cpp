@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "TrafficFixture.h"
-#include "engine/content/AssetCatalog.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "engine/physics/GroundPlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "game/traffic/TrafficDetail.h"
 #include "game/traffic/TriggerCreateCarTraffic.h"
@@ -21,11 +19,7 @@ protected:
     static constexpr float kSpacing = 20;
 
     DistantTraffic() {
-        static engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
-        catalog.install(engine);
-        engine::SceneObject& ground = scene.createObject("Ground");
-        ground.setTag("Ground");
-        ground.addComponent<engine::GroundPlaneCollider>();
+        shippedCarsOnFlatGround();
         centre = &scene.createObject("Spawn Centre");
         centre->addComponent<TriggerCreateCarTraffic>();
         centre->transform().setPosition({-300, 0, 0});

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "TrafficFixture.h"
-#include "engine/content/AssetCatalog.h"
 #include "engine/input/VirtualAxes.h"
-#include "engine/physics/GroundPlaneCollider.h"
 
 namespace traffictest {
 namespace {
@@ -15,11 +13,7 @@ constexpr float kMph = 2.2369363f;
 class Driver : public TrafficFixture {
 protected:
     Driver() {
-        static engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
-        catalog.install(engine);
-        engine::SceneObject& ground = scene.createObject("Ground");
-        ground.setTag("Ground");
-        ground.addComponent<engine::GroundPlaneCollider>();
+        shippedCarsOnFlatGround();
     }
     ~Driver() override { engine::virtualAxes().clear(); }
 

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetCatalog.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/GroundPlaneCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/traffic/AI_CarMove.h"
 #include "game/traffic/TargetSystemTraffic.h"
@@ -33,6 +35,15 @@ protected:
         engine::resources().add(kStandInCar, std::make_shared<engine::ObjectTemplate>(kStandInCar, std::move(prototypes), root));
     }
     ~TrafficFixture() override { engine::resources().remove<engine::ObjectTemplate>(kStandInCar); }
+
+    // The shipped traffic cars, to be driven on an endless flat ground tagged as the town's is.
+    void shippedCarsOnFlatGround() {
+        static engine::AssetCatalog catalog{LANEWAY_ASSET_DIR};
+        catalog.install(engine);
+        engine::SceneObject& ground = scene.createObject("Ground");
+        ground.setTag("Ground");
+        ground.addComponent<engine::GroundPlaneCollider>();
+    }
 
     void steps(int count) {
         for (int i = 0; i < count; ++i) engine.runFrame(kStep);
