@@ -29,13 +29,23 @@ void Sensor::onUpdate() {
     cast();
 }
 
+Sensor::Ray Sensor::currentRay() {
+    const engine::Transform& at = transform();
+    if (rayKnown_ && at.poseVersion() == rayPoseVersion_) return ray_;
+    ray_ = {at.position(), at.forward()};
+    rayPoseVersion_ = at.poseVersion();
+    rayKnown_ = true;
+    return ray_;
+}
+
 void Sensor::cast() {
-    pos = transform().position();
+    const Ray ray = currentRay();
+    pos = ray.origin;
     std::optional<std::optional<engine::RaycastHit>> near;
-    if (Vel_AIDetection* owner = sensing.get()) near = owner->neighbourhood().raycast(pos, transform().forward(), sensorLength);
+    if (Vel_AIDetection* owner = sensing.get()) near = owner->neighbourhood().raycast(pos, ray.direction, sensorLength);
     // Triggers (waypoints, other cars' front boxes) are not obstacles.
     auto hit = near ? *near
-                    : scene().service<engine::PhysicsWorld>().raycast(pos, transform().forward(), sensorLength, detectMask,
+                    : scene().service<engine::PhysicsWorld>().raycast(pos, ray.direction, sensorLength, detectMask,
                                                                       engine::QueryTriggers::Ignore);
     sensorHit = hit.has_value();
     sensorHitDistance = hit ? hit->distance : 0;

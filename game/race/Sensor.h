@@ -1,6 +1,7 @@
 #pragma once
 // One ray sensor of a computer racer: every updateInterval seconds it casts a ray along its own
 // forward axis, at most sensorLength long, and records whether, how far and what it hit.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -32,8 +33,21 @@ public:
     // Set by each cast, cleared by the sensing when it has copied the results.
     bool unread = true;
 
+    // The ray's origin and direction as the transform now stands. All of a car's sensors cast in the
+    // same frame and its sensing reads every ray first to bound them, so the pose is kept until the
+    // transform moves (its pose version changes) rather than worked out twice.
+    struct Ray {
+        engine::Vector3 origin;
+        engine::Vector3 direction;
+    };
+    Ray currentRay();
+
     void onUpdate() override;
 
 private:
     void cast();
+
+    Ray ray_;
+    std::uint32_t rayPoseVersion_ = 0;
+    bool rayKnown_ = false;
 };

@@ -90,10 +90,11 @@ const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
         low = engine::Vector3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = engine::Vector3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     };
-#define SPAN(name)                                                                              \
-    if (const Sensor* s = sensors.name.get(); s && s->isActiveAndEnabled()) {                  \
-        include(s->transform().position());                                                     \
-        include(s->transform().position() + s->transform().forward() * s->sensorLength);        \
+#define SPAN(name)                                                             \
+    if (Sensor* s = sensors.name.get(); s && s->isActiveAndEnabled()) {       \
+        const Sensor::Ray ray = s->currentRay();                               \
+        include(ray.origin);                                                   \
+        include(ray.origin + ray.direction * s->sensorLength);                 \
     }
     LANEWAY_RACE_SENSORS(SPAN)
 #undef SPAN

@@ -62,6 +62,30 @@ TEST_F(SensingTest, SensorCastsOncePerIntervalAndHonoursTheMask) {
     EXPECT_FALSE(s.sensorHit);
 }
 
+// The kept ray must be the one the transform gives now, whichever ancestor moved since it was read.
+TEST_F(SensingTest, KeptRayFollowsEveryMoveOfTheSensorAndItsAncestors) {
+    auto& car = scene.createObject("Car");
+    auto& group = scene.createObject("Obstacle Sensors", &car);
+    group.transform().setLocalPosition({0, 0.3f, 2.1f});
+    auto& s = sensor("forwardRight2", &group);
+    s.transform().setLocalPosition({0.9f, 0, -0.3f});
+    s.transform().setLocalEulerAngles({-2, 35, 0});
+    auto expectCurrent = [&s] {
+        const Sensor::Ray ray = s.currentRay();
+        EXPECT_EQ(ray.origin, s.transform().position());
+        EXPECT_EQ(ray.direction, s.transform().forward());
+    };
+    expectCurrent();
+    car.transform().setPositionAndRotation({12.5f, 3, -40}, engine::Quaternion::euler(0, 73, 4));
+    expectCurrent();
+    group.transform().setLocalRotation(engine::Quaternion::euler(0, -10, 0));
+    expectCurrent();
+    s.transform().setLocalPosition({-0.9f, 0, -0.3f});
+    expectCurrent();
+    car.transform().rotate({0, 1, 0}, 20, engine::Space::World);
+    expectCurrent();
+}
+
 class DetectionTest : public SensingTest {
 protected:
     DetectionTest() {
