@@ -49,7 +49,13 @@ void Sensor::cast() {
                                                                       engine::QueryTriggers::Ignore);
     sensorHit = hit.has_value();
     sensorHitDistance = hit ? hit->distance : 0;
-    sensorHitTag = hit ? hit->tag() : std::string();
-    sensorHitLayer = hit ? hit->layerName() : std::string();
+    // Most casts hit nothing: clearing keeps the buffers, where assigning a blank copy went out of line.
+    if (hit) {
+        sensorHitTag = hit->tag();
+        sensorHitLayer = hit->layerName();
+    } else {
+        sensorHitTag.clear();
+        sensorHitLayer.clear();
+    }
     unread = true;
 }

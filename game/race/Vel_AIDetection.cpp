@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Scene.h"
@@ -66,15 +67,23 @@ void Vel_AIDetection::handDownSettings() {
 #undef HAND_DOWN
 }
 
+namespace {
+// A sensor's tag and layer are mostly what they were (blank: it hit nothing): comparing stays
+// inline, where every assignment went out of line.
+void copyWhenChanged(std::string& to, const std::string& from) {
+    if (to != from) to = from;
+}
+}  // namespace
+
 // Only what a sensor found since the last frame: they cast every updateInterval, not every frame.
 void Vel_AIDetection::gatherResults() {
-#define GATHER(name)                                                 \
-    if (Sensor* s = sensors.name.get(); s && s->unread) {           \
-        sensorHits.name##Hit = s->sensorHit;                        \
-        sensorHitDistance.name##HitDistance = s->sensorHitDistance; \
-        sensorHitTag.name##HitTag = s->sensorHitTag;                \
-        sensorHitLayer.name##HitLayer = s->sensorHitLayer;          \
-        s->unread = false;                                          \
+#define GATHER(name)                                                      \
+    if (Sensor* s = sensors.name.get(); s && s->unread) {                \
+        sensorHits.name##Hit = s->sensorHit;                             \
+        sensorHitDistance.name##HitDistance = s->sensorHitDistance;      \
+        copyWhenChanged(sensorHitTag.name##HitTag, s->sensorHitTag);     \
+        copyWhenChanged(sensorHitLayer.name##HitLayer, s->sensorHitLayer); \
+        s->unread = false;                                               \
     }
     LANEWAY_RACE_SENSORS(GATHER)
 #undef GATHER
