@@ -1,6 +1,7 @@
 #include "game/race/Vel_AIHelper.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
@@ -164,9 +165,18 @@ void Vel_AIHelper::placeTargetAhead() {
 // Progress only grows: once the car is past the route point at its progress, the progress moves on
 // by a share of the distance to it.
 void Vel_AIHelper::advanceProgress(float share) {
-    progressPoint = circuit->GetRoutePoint(progressDistance);
+    progressPoint = routePointAtProgress();
     const engine::Vector3 delta = progressPoint.position - transform().position();
     if (engine::dot(delta, progressPoint.direction) < 0) progressDistance += share * engine::length(delta);
+}
+
+// The same distance (bit for bit) on the same circuit gives the same point.
+RoutePoint Vel_AIHelper::routePointAtProgress() {
+    Vel_WaypointCircuit* route = circuit.get();
+    const auto bits = std::bit_cast<std::uint32_t>(progressDistance);
+    if (progressMemo_.circuit != route || progressMemo_.distanceBits != bits)
+        progressMemo_ = {route, bits, route->GetRoutePoint(progressDistance)};
+    return progressMemo_.point;
 }
 
 // Standing with something in front: wedged in on both sides it jumps to its target, else it turns

@@ -3,6 +3,8 @@
 // a steering target ahead of the car, reacts to the car's obstacle sensing and puts a car that is
 // stuck or lost back onto its target; every physics step it turns the target into steering, throttle
 // and brake for the car controller on the same object.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -95,6 +97,16 @@ private:
     // back up the course.)
     engine::Quaternion courseAtTarget_;
     float againstCourseTimer_ = 0;
+
+    // The route point at the progress, kept while the progress stands still (about half the frames:
+    // the car is not yet past it, or no physics step moved the car since).
+    struct ProgressMemo {
+        const Vel_WaypointCircuit* circuit = nullptr;
+        std::uint32_t distanceBits = 0;
+        RoutePoint point;
+    };
+    RoutePoint routePointAtProgress();
+    ProgressMemo progressMemo_;
 
     // Physics-step steps.
     engine::Vector3 heading() const;

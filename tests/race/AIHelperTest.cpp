@@ -231,6 +231,28 @@ TEST_F(AIHelperTest, SmoothProgressOnlyGrowsAndTheTargetRunsAhead) {
     EXPECT_GT(ai.target->transform().position().x, 10 + ai.lookDistance * 0.5f);
 }
 
+// The progress point is kept while the progress stands still: it must stay the circuit's own point
+// for the progress through standing, moving and a progress set from outside.
+TEST_F(AIHelperTest, TheProgressPointIsTheCircuitsPointAtTheProgress) {
+    leaveStartLine();
+    auto& ai = robot({0, 0, 100});
+    auto expectCircuitsPoint = [&ai] {
+        const Vel_WaypointCircuit::RoutePoint plain = ai.circuit->GetRoutePoint(ai.progressDistance);
+        EXPECT_EQ(ai.progressPoint.position, plain.position);
+        EXPECT_EQ(ai.progressPoint.direction, plain.direction);
+    };
+    for (Vector3 at : {Vector3{0, 0, 100}, Vector3{30, 0, 100}, Vector3{30, 0, 100}, Vector3{70, 0, 100}}) {
+        ai.transform().setPosition(at);
+        seconds(0.1f);
+        expectCircuitsPoint();
+    }
+    ai.progressDistance = 12.5f;
+    ai.transform().setPosition(ai.circuit->GetRoutePosition(0));  // behind it: the progress stays
+    seconds(0.05f);
+    EXPECT_FLOAT_EQ(ai.progressDistance, 12.5f);
+    expectCircuitsPoint();
+}
+
 TEST_F(AIHelperTest, TheWaypointSpeedFactorArrivesByMessage) {
     auto& ai = robot({50, 0, 100});
     ai.object().sendMessage("AdjustAIWaypointSpeedFactor", 0.5f);
