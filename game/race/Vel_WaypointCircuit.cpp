@@ -59,14 +59,19 @@ float Vel_WaypointCircuit::wrapped(float dist) const {
     return std::clamp(d, 0.0f, Length);
 }
 
-int Vel_WaypointCircuit::firstPointAtOrBeyond(float d) const {
+int Vel_WaypointCircuit::firstPointAtOrBeyond(float d) {
     // Asked several times a frame per car: halving the rising distances, unless a lost waypoint left a gap.
     auto before = [d](float at) { return !(at >= d); };
+    // On rising distances the latest answer is the answer again when d lies in the span it ends.
+    const auto hint = static_cast<std::size_t>(lastPointFound_);
+    if (distancesRise_ && hint < distances.size() && !before(distances[hint]) && (hint == 0 || before(distances[hint - 1])))
+        return lastPointFound_;
     const auto found = distancesRise_ ? std::partition_point(distances.begin(), distances.end(), before)
                                       : std::find_if_not(distances.begin(), distances.end(), before);
     // Rounding can leave d a hair past the closing entry; the closing duplicate is then the answer.
-    return found == distances.end() ? static_cast<int>(distances.size()) - 1
-                                    : static_cast<int>(found - distances.begin());
+    lastPointFound_ = found == distances.end() ? static_cast<int>(distances.size()) - 1
+                                               : static_cast<int>(found - distances.begin());
+    return lastPointFound_;
 }
 
 Vector3 Vel_WaypointCircuit::GetRoutePosition(float dist) {

@@ -52,6 +52,9 @@ private:
     void CachePositionsAndDistances();
     std::vector<engine::Ref<engine::SceneObject>> currentChildren() const;
     float wrapped(float dist) const;
-    int firstPointAtOrBeyond(float d) const;
+    int firstPointAtOrBeyond(float d);
     bool distancesRise_ = false;  // the cached distances only ever grow (no waypoint was missing)
+    // The latest answer of firstPointAtOrBeyond: a route point's second position, a tenth of a metre
+    // on, almost always lies in the same span.
+    int lastPointFound_ = 0;
 };

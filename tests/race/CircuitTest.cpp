@@ -103,6 +103,25 @@ TEST_F(CircuitTest, CoincidingWaypointsLeaveNoGapsOrNaNs) {
     expectNear(c.GetRoutePosition(100), {100, 0, 0});
 }
 
+// Each search first tries the span the last one found: whatever the order of the questions, the
+// span must be the first whose end lies at or beyond the distance, as a plain search finds it.
+TEST_F(CircuitTest, TheSpanFoundIsTheSameWhateverWasAskedBefore) {
+    for (const auto& waypoints : {square, std::vector<Vector3>{{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 0, 100}}}) {
+        auto& c = circuit(waypoints);
+        c.GetRoutePosition(0);
+        const int n = c.numPoints;
+        const std::vector<float>& at = c.distances;  // on the waypoints themselves, and between
+        for (float d : {at[1], at[1] + 0.1f, at[2], at[2] - 0.1f, 0.0f, 0.1f, at[3] + 20, at[2], at[2], at[4] - 0.1f, 0.0f,
+                        at[3], at[1] * 0.5f}) {
+            c.GetRoutePosition(d);
+            int first = 0;
+            while (c.distances[first] < d) ++first;
+            EXPECT_EQ(c.p2n, first % n) << d;
+            EXPECT_EQ(c.p1n, (first - 1 + n) % n) << d;
+        }
+    }
+}
+
 TEST_F(CircuitTest, ASegmentWithoutLengthHasParameterZero) {
     auto& c = circuit({{5, 0, 5}, {5, 0, 5}, {5, 0, 5}});
     c.GetRoutePosition(3);
