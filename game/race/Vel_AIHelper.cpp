@@ -150,7 +150,7 @@ void Vel_AIHelper::placeTargetAhead() {
     const Vel_WaypointCircuit::RoutePoint ahead =
         circuit->GetRoutePoint(progressDistance + lookDistance + speedAddLookAhead * currentSpeed);
     routePointTargetPosition = ahead.position;
-    courseAtTarget_ = engine::Quaternion::lookRotation(ahead.direction);
+    courseAtTarget_ = {{}, ahead.direction, true};
     engine::Vector3 at = routePointTargetPosition;
     if (avoidingObstacle) {
         const SensorHits& hits = detection->sensorHits;
@@ -253,9 +253,13 @@ void Vel_AIHelper::yaw(float degreesPerSecond, float dt) {
     transform().rotate({0, 1, 0}, degreesPerSecond * rotationSpeed * dt, engine::Space::World);
 }
 
+engine::Quaternion Vel_AIHelper::courseAtTarget() const {
+    return courseAtTarget_.alongRoute ? engine::Quaternion::lookRotation(courseAtTarget_.direction) : courseAtTarget_.rotation;
+}
+
 // Put back at rest, facing along the course: the speed it had belongs to where it was.
 void Vel_AIHelper::placeCarOnTarget() {
-    transform().setPositionAndRotation(target->transform().position(), courseAtTarget_);
+    transform().setPositionAndRotation(target->transform().position(), courseAtTarget());
     if (auto* body = object().getComponent<engine::Rigidbody>()) {
         body->setVelocity({});
         body->setAngularVelocity({});
@@ -277,8 +281,8 @@ void Vel_AIHelper::putBackBeforeMissedWaypoint() {
     const float passed = circuit->distances[static_cast<std::size_t>((missed + count - 1) % count)];
     const Vel_WaypointCircuit::RoutePoint at = circuit->GetRoutePoint(passed);
     progressDistance = passed;
-    courseAtTarget_ = engine::Quaternion::lookRotation(at.direction);
-    target->transform().setPositionAndRotation(at.position, courseAtTarget_);
+    courseAtTarget_ = {engine::Quaternion::lookRotation(at.direction), {}, false};
+    target->transform().setPositionAndRotation(at.position, courseAtTarget_.rotation);
     placeCarOnTarget();
 }
 
@@ -287,7 +291,7 @@ void Vel_AIHelper::putTargetOnWaypoint(int index) {
     if (index < 0 || index >= static_cast<int>(waypoints.size()) || !waypoints[index]) return;
     const engine::Transform& at = waypoints[index]->transform();
     target->transform().setPositionAndRotation(at.position(), at.rotation());
-    courseAtTarget_ = at.rotation();
+    courseAtTarget_ = {at.rotation(), {}, false};
 }
 
 bool Vel_AIHelper::sensesAhead() const {

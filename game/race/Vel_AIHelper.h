@@ -94,8 +94,15 @@ private:
 
     // Which way the course runs where the target stands: a car put back on its target faces so.
     // (The target's own rotation follows the course nearer the car, which past a hairpin points
-    // back up the course.)
-    engine::Quaternion courseAtTarget_;
+    // back up the course.) Along the route it is kept as the route's direction and turned into a
+    // rotation only when a car is put back, which is rare.
+    struct Course {
+        engine::Quaternion rotation;
+        engine::Vector3 direction;
+        bool alongRoute = false;  // direction holds it, not rotation
+    };
+    engine::Quaternion courseAtTarget() const;
+    Course courseAtTarget_;
     float againstCourseTimer_ = 0;
 
     // The route point at the progress, kept while the progress stands still (about half the frames:
