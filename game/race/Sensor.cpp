@@ -22,8 +22,10 @@ LANEWAY_COMPONENT(Sensor) {
     t.field("timeleft", &Sensor::timeleft);
 }
 
+void Sensor::onCreate() { clock_ = &time(); }
+
 void Sensor::onUpdate() {
-    timeleft -= time().deltaTime();
+    timeleft -= clock_->deltaTime();
     if (timeleft > 0) return;
     timeleft = updateInterval;
     cast();

@@ -11,6 +11,9 @@
 #include "engine/math/Vector3.h"
 
 class Vel_AIDetection;
+namespace engine {
+class Time;
+}
 
 class Sensor : public engine::Component {
 public:
@@ -42,10 +45,14 @@ public:
     };
     Ray currentRay();
 
+    void onCreate() override;
     void onUpdate() override;
 
 private:
     void cast();
+
+    // Every sensor of every car counts down every frame: the engine's clock is looked up once.
+    const engine::Time* clock_ = nullptr;
 
     Ray ray_;
     std::uint32_t rayPoseVersion_ = 0;
