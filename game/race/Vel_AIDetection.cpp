@@ -61,7 +61,10 @@ void Vel_AIDetection::handDownSettings() {
         s->showDebugs = showDebug;                  \
         s->detectMask = detectMask;                 \
         s->sensorLength = sensorLength.name;        \
-        if (s->sensing.get() != this) s->sensing = this; \
+        if (s->sensing.get() != this) {             \
+            s->sensing = this;                      \
+            castsUngathered_ = true;                \
+        }                                           \
     }
     LANEWAY_RACE_SENSORS(HAND_DOWN)
 #undef HAND_DOWN
@@ -77,6 +80,8 @@ void copyWhenChanged(std::string& to, const std::string& from) {
 
 // Only what a sensor found since the last frame: they cast every updateInterval, not every frame.
 void Vel_AIDetection::gatherResults() {
+    if (!castsUngathered_) return;
+    castsUngathered_ = false;
 #define GATHER(name)                                                      \
     if (Sensor* s = sensors.name.get(); s && s->unread) {                \
         sensorHits.name##Hit = s->sensorHit;                             \
@@ -90,6 +95,7 @@ void Vel_AIDetection::gatherResults() {
 }
 
 const engine::RayNeighbourhood& Vel_AIDetection::neighbourhood() {
+    castsUngathered_ = true;
     const long frame = static_cast<long>(time().frameCount());
     if (frame == gatheredFrame_) return neighbourhood_;
     gatheredFrame_ = frame;

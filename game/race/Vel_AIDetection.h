@@ -42,4 +42,8 @@ private:
 
     engine::RayNeighbourhood neighbourhood_;
     long gatheredFrame_ = -1;
+    // Whether a sensor may have cast since the results were last gathered: each cast through this
+    // sensing asks for its neighbourhood, and a sensor just handed this sensing may have cast before.
+    // The sensors cast every updateInterval, so most frames have nothing to gather.
+    bool castsUngathered_ = true;
 };

@@ -140,6 +140,22 @@ TEST_F(DetectionTest, SwitchingOnEnablesEverySensorOnTheNextFrame) {
     EXPECT_EQ(detection->sensorHitTag.rearLeft3HitTag, "");
 }
 
+// The sensing gathers only after a cast through it, or after handing itself to a sensor, which may
+// have cast before: a result from before the sensor joined the table still reaches the table.
+TEST_F(DetectionTest, ASensorJoiningTheTableHandsOnWhatItFoundBefore) {
+    detection->enableSensors = Switch::On;
+    Sensor& late = sensor("forward2", &car);
+    steps(2);
+    ASSERT_TRUE(late.sensorHit);
+    EXPECT_FALSE(detection->sensorHits.forward2Hit);
+    late.timeleft = 100;  // casts no more
+    steps(3);
+    detection->sensors.forward2 = &late;
+    steps(1);
+    EXPECT_TRUE(detection->sensorHits.forward2Hit);
+    EXPECT_EQ(detection->sensorHitTag.forward2HitTag, "Barrier");
+}
+
 TEST_F(DetectionTest, SwitchingOffAgainDisablesThem) {
     detection->enableSensors = Switch::On;
     steps(2);
