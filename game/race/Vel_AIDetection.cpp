@@ -54,12 +54,17 @@ void Vel_AIDetection::matchSensorSwitch() {
 // Every frame, so that settings changed on the sensing reach its sensors; the handle is set only
 // when it differs, as making one costs a shared count.
 void Vel_AIDetection::handDownSettings() {
+    // Read once: a store to a sensor could otherwise be this sensing's own fields, to be read again.
+    const float interval = updateInterval;
+    const bool gizmo = showGizmo;
+    const bool debug = showDebug;
+    const engine::LayerMask mask = detectMask;
 #define HAND_DOWN(name)                              \
     if (Sensor* s = sensors.name.get()) {           \
-        s->updateInterval = updateInterval;         \
-        s->showGizmos = showGizmo;                  \
-        s->showDebugs = showDebug;                  \
-        s->detectMask = detectMask;                 \
+        s->updateInterval = interval;               \
+        s->showGizmos = gizmo;                      \
+        s->showDebugs = debug;                      \
+        s->detectMask = mask;                       \
         s->sensorLength = sensorLength.name;        \
         if (s->sensing.get() != this) {             \
             s->sensing = this;                      \
