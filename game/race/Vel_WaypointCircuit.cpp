@@ -53,6 +53,14 @@ void Vel_WaypointCircuit::CachePositionsAndDistances() {
                      std::is_sorted(distances.begin(), distances.end());
 }
 
+namespace {
+// Inline in the route queries, which every computer driver asks several times a frame.
+inline Vector3 catmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float i) {
+    return 0.5f * (2 * p1 + (-p0 + p2) * i + (2 * p0 - 5 * p1 + 4 * p2 - p3) * (i * i) +
+                   (-p0 + 3 * p1 - 3 * p2 + p3) * (i * i * i));
+}
+}  // namespace
+
 float Vel_WaypointCircuit::wrapped(float dist) const {
     if (Length == 0) return 0;  // every waypoint in one place: the route is a point
     const float d = dist - Length * std::floor(dist / Length);
@@ -92,7 +100,7 @@ Vector3 Vel_WaypointCircuit::GetRoutePosition(float dist) {
     P1 = points[p1n];
     P2 = points[p2n];
     P3 = points[p3n];
-    return CatmullRom(P0, P1, P2, P3, i);
+    return catmullRom(points[p0n], points[p1n], points[p2n], points[p3n], i);
 }
 
 Vel_WaypointCircuit::RoutePoint Vel_WaypointCircuit::GetRoutePoint(float dist) {
@@ -104,8 +112,7 @@ Vel_WaypointCircuit::RoutePoint Vel_WaypointCircuit::GetRoutePoint(float dist) {
 }
 
 Vector3 Vel_WaypointCircuit::CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float i) {
-    return 0.5f * (2 * p1 + (-p0 + p2) * i + (2 * p0 - 5 * p1 + 4 * p2 - p3) * (i * i) +
-                   (-p0 + 3 * p1 - 3 * p2 + p3) * (i * i * i));
+    return catmullRom(p0, p1, p2, p3, i);
 }
 
 void Vel_WaypointCircuit::AssignWaypoints() {
