@@ -180,7 +180,7 @@ void WheelSolver::push(Contact& contact, btRigidBody& body, const btVector3& imp
     }
 }
 
-void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
+inline void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
                             float impulse) {
     own.apply(body, impulse);
     if (contact.groundMoves) ground.apply(*contact.ground, -impulse);
@@ -195,16 +195,16 @@ void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, c
                                             : btVector3(0, 0, 0);
 }
 
-float WheelSolver::Jacobian::speed(const btRigidBody& body) const {
+inline float WheelSolver::Jacobian::speed(const btRigidBody& body) const {
     return body.getLinearVelocity().dot(linear) + body.getAngularVelocity().dot(angular);
 }
 
-void WheelSolver::Jacobian::apply(btRigidBody& body, float impulse) const {
+inline void WheelSolver::Jacobian::apply(btRigidBody& body, float impulse) const {
     body.setLinearVelocity(body.getLinearVelocity() + linearResponse * impulse);
     body.setAngularVelocity(body.getAngularVelocity() + angularResponse * impulse);
 }
 
-float WheelSolver::speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
+inline float WheelSolver::speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
                               const Jacobian& ground) const {
     const float speed = own.speed(body);
     return contact.ground ? speed - ground.speed(*contact.ground) : speed;
@@ -228,6 +228,7 @@ void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
     Wheel& wheel = *contact.wheel;
     const btVector3& heading = contact.placement.heading;
     btVector3 forward = heading - contact.normal * heading.dot(contact.normal);
+    contact.radius = radiusOf(wheel);
     contact.inertia = spinInertiaOf(wheel);
     contact.spinBefore = wheel.spinRadiansPerSecond_ + limitedTorque(wheel.motorTorque) * dt_ / contact.inertia;
     contact.brakeLimit = brakeLimitOf(wheel, dt_);
@@ -257,13 +258,13 @@ void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
 }
 
 float WheelSolver::spinAfter(const Contact& contact, float forwardImpulse) const {
-    const float momentum = contact.spinBefore * contact.inertia - forwardImpulse * radiusOf(*contact.wheel);
+    const float momentum = contact.spinBefore * contact.inertia - forwardImpulse * contact.radius;
     return braked(momentum, contact.brakeLimit) / contact.inertia;
 }
 
 void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
     if (contact.forwardCap <= 0 && contact.sideCap <= 0) return;
-    const float r = radiusOf(*contact.wheel);
+    const float r = contact.radius;
     const float inertia = contact.inertia;
     const float k = contact.forwardDenominator;
     // Contact speed along the tyre without this tyre's own push; the push x then adds x * k.
@@ -287,7 +288,7 @@ void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
 
 void WheelSolver::finish(Contact& contact, btRigidBody& body) {
     Wheel& wheel = *contact.wheel;
-    const float r = radiusOf(wheel);
+    const float r = contact.radius;
     const float spin = capSpin(spinAfter(contact, contact.forwardImpulse), r);
     const btVector3 v = relativeVelocity(contact, body);
     const float along = v.dot(contact.forward);

@@ -42,8 +42,9 @@ private:
         btVector3 linear, angular;
         btVector3 linearResponse, angularResponse;
         void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
-        float speed(const btRigidBody& body) const;
-        void apply(btRigidBody& body, float impulse) const;
+        // These two run a few times per tyre per pass: kept inline.
+        [[gnu::always_inline]] float speed(const btRigidBody& body) const;
+        [[gnu::always_inline]] void apply(btRigidBody& body, float impulse) const;
     };
     struct Contact {
         Wheel* wheel;
@@ -53,6 +54,7 @@ private:
         btVector3 point, normal, forward, side;
         Jacobian forwardJacobian, sideJacobian, groundForward, groundSide;
         float load = 0;
+        float radius = 0;
         float inertia = 0;
         float spinBefore = 0;  // after the motor torque, before brake and tyre
         float brakeLimit = 0;  // largest brake impulse on the spin this step
@@ -70,10 +72,12 @@ private:
     void finish(Contact& contact, btRigidBody& body);
     void spinFree(Wheel& wheel);
     float spinAfter(const Contact& contact, float forwardImpulse) const;
-    float speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own, const Jacobian& ground) const;
+    [[gnu::always_inline]] float speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
+                                            const Jacobian& ground) const;
     btVector3 relativeVelocity(const Contact& contact, const btRigidBody& body) const;
     void push(Contact& contact, btRigidBody& body, const btVector3& impulse);
-    void pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground, float impulse);
+    [[gnu::always_inline]] void pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
+                                          float impulse);
 
     PhysicsWorld& world_;
     float dt_ = 0;
