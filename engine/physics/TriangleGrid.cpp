@@ -18,12 +18,28 @@ constexpr btScalar kMostCellsAcross = 1024;
 constexpr std::uint64_t kMostCellsPerTriangle = 16;
 constexpr btScalar kNever = std::numeric_limits<btScalar>::infinity();
 
+// Narrows [t0, t1] of a segment to where one coordinate lies within [low, high]; false when empty.
+bool clip(btScalar start, btScalar delta, btScalar low, btScalar high, btScalar& t0, btScalar& t1) {
+    if (delta == 0) return start >= low && start <= high;
+    btScalar a = (low - start) / delta, b = (high - start) / delta;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+}
+}  // namespace
+
 // Keeps the nearest hit, and of hits at the same distance the one of the lowest rank.
 class NearestTriangle : public btTriangleRaycastCallback {
 public:
-    NearestTriangle(const btVector3& from, const btVector3& to, unsigned flags, btScalar closerThan)
-        : btTriangleRaycastCallback(from, to, flags) {
+    NearestTriangle() : btTriangleRaycastCallback(btVector3(0, 0, 0), btVector3(0, 0, 0), 0) {}
+    void aim(const btVector3& from, const btVector3& to, unsigned flags, btScalar closerThan) {
+        m_from = from;
+        m_to = to;
+        m_flags = flags;
         m_hitFraction = closerThan;
+        best.reset();
+        bestRank = 0;
     }
     btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int index) override {
         if (!best || fraction < best->fraction || rank < bestRank) {
@@ -39,18 +55,9 @@ public:
     std::uint32_t bestRank = 0;
 };
 
-// Narrows [t0, t1] of a segment to where one coordinate lies within [low, high]; false when empty.
-bool clip(btScalar start, btScalar delta, btScalar low, btScalar high, btScalar& t0, btScalar& t1) {
-    if (delta == 0) return start >= low && start <= high;
-    btScalar a = (low - start) / delta, b = (high - start) / delta;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    return t0 <= t1;
-}
-}  // namespace
+TriangleGrid::~TriangleGrid() = default;
 
-TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
+TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) : rayTest_(std::make_unique<NearestTriangle>()) {
     struct Keep : btTriangleCallback {
         explicit Keep(std::vector<Triangle>& o) : out(o) {}
         void processTriangle(btVector3* corners, int part, int index) override {
@@ -176,7 +183,8 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     if (!clip(from.x(), delta.x(), low_.x(), high_.x(), t0, t1) || !clip(from.z(), delta.z(), low_.z(), high_.z(), t0, t1))
         return std::nullopt;
     nextStamp();
-    NearestTriangle nearest(from, to, flags, closerThan);
+    NearestTriangle& nearest = *rayTest_;
+    nearest.aim(from, to, flags, closerThan);
     auto visit = [&](int c, int r) {
         const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
         if (!cellMeets(cell, rayLow.y(), rayHigh.y())) return;

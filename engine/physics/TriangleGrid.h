@@ -5,6 +5,7 @@
 // test. Of triangles hit at the same distance the one Bullet's tree lists first wins, so the
 // nearest hit is the one Bullet's ray walk through the tree finds.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,12 @@ class btTriangleCallback;
 
 namespace engine {
 
+class NearestTriangle;
+
 class TriangleGrid {
 public:
     explicit TriangleGrid(const btBvhTriangleMeshShape& shape);
+    ~TriangleGrid();
 
     struct Hit {
         btScalar fraction;
@@ -74,6 +78,9 @@ private:
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
     mutable std::vector<std::uint32_t> found_;
+    // Bullet's triangle test for rays, made once and aimed anew at each ray (making and ending it
+    // per ray cost a tenth of a short ray's work).
+    std::unique_ptr<NearestTriangle> rayTest_;
 };
 
 }  // namespace engine
