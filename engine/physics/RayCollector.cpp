@@ -25,10 +25,6 @@ std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direc
     return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
 }
 
-RayCollector::RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers,
-                           bool nearestOnly, const Rigidbody* ignore)
-    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), ignore_(ignore) {}
-
 bool RayCollector::accepts(const Collider& collider) const {
     return mask_.contains(collider.object().layer()) && (triggers_ == QueryTriggers::Hit || !collider.isTrigger);
 }

@@ -20,8 +20,10 @@ std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direc
 
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
+    // Inline: every wheel and sensor ray makes one.
     RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers, bool nearestOnly,
-                 const Rigidbody* ignore);
+                 const Rigidbody* ignore)
+        : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), ignore_(ignore) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;

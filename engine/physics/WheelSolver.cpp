@@ -61,14 +61,15 @@ void clampToEllipse(float& x, float& y, float capX, float capY) {
     x *= s;
     y *= s;
 }
-RayCollector wheelRayCollector(const Rigidbody& body, const btVector3& from, const btVector3& to) {
-    return RayCollector(from, to, collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
+RayCollector wheelRayCollector(const Rigidbody& body, LayerMask mask, const btVector3& from, const btVector3& to) {
+    return RayCollector(from, to, mask, QueryTriggers::Ignore, true, &body);
 }
 }  // namespace
 
 void WheelSolver::solve(Rigidbody& rigidbody, float dt) {
     btRigidBody& body = *rigidbody.state_->body;
     dt_ = dt;
+    groundMask_ = collisionMaskOf(rigidbody.object().layer());
     contacts_.clear();
     placeWheels(rigidbody, body);
     // A kinematic body's wheels never touch the ground (below), so the ground near it is not looked for.
@@ -140,14 +141,14 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
         const RayCollector& filter;
         std::vector<const btCollisionObject*>& out;
     };
-    const RayCollector filter = wheelRayCollector(body, low, high);
+    const RayCollector filter = wheelRayCollector(body, groundMask_, low, high);
     Gather gather(filter, ground_);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
     for (btDbvt& set : world_.broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, gather);
 }
 
 bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {
-    RayCollector collector = wheelRayCollector(*wheel.body_, placement.from, placement.to);
+    RayCollector collector = wheelRayCollector(*wheel.body_, groundMask_, placement.from, placement.to);
     for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
     if (!collector.nearest()) return false;
     const RaycastHit& hit = *collector.nearest();

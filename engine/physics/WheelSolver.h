@@ -17,6 +17,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/Layers.h"
+
 namespace engine {
 
 class PhysicsWorld;
@@ -81,6 +83,7 @@ private:
 
     PhysicsWorld& world_;
     float dt_ = 0;
+    LayerMask groundMask_;  // what the current body's wheels stand on
     // Kept between bodies and steps so that solving allocates nothing.
     std::vector<Placement> placements_;
     std::vector<Contact> contacts_;
