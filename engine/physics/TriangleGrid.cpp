@@ -61,7 +61,7 @@ TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) : rayTest_(std::
     struct Keep : btTriangleCallback {
         explicit Keep(std::vector<Triangle>& o) : out(o) {}
         void processTriangle(btVector3* corners, int part, int index) override {
-            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index, {}, 0};
+            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index, {}, 0, {}};
             btScalar longest = 0;
             for (int k = 0; k < 3; ++k) {
                 t.low.setMin(corners[k]);
@@ -76,6 +76,7 @@ TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) : rayTest_(std::
             const btScalar area = across.length();
             t.normal = area > 0 ? across / area : btVector3(0, 0, 0);
             t.offset = t.normal.dot(corners[0]);
+            for (int k = 0; k < 3; ++k) t.edges[k] = EdgeShadow::of(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3], t.slack);
             out.push_back(t);
         }
         std::vector<Triangle>& out;
@@ -116,28 +117,27 @@ void TriangleGrid::chooseCells() {
     }
 }
 
-namespace {
-// Whether a triangle seen from above, grown by `slack`, may touch the square from (lowX, lowZ) to
-// (highX, highZ): no edge of it has the whole square beyond it. A long sliver lying across the
-// track touches far fewer cells than its bounding box covers.
-bool mayTouch(const btVector3 (&corners)[3], btScalar slack, btScalar lowX, btScalar lowZ, btScalar highX, btScalar highZ) {
-    for (int k = 0; k < 3; ++k) {
-        const btVector3& a = corners[k];
-        const btVector3& b = corners[(k + 1) % 3];
-        const btVector3& c = corners[(k + 2) % 3];
-        const btScalar nx = a.z() - b.z(), nz = b.x() - a.x();
-        const btScalar inward = (c.x() - a.x()) * nx + (c.z() - a.z()) * nz;
-        // Standing on its edge, seen from above it is a line: no side to test.
-        if (inward == 0) continue;
-        const btScalar side = inward > 0 ? 1 : -1;
-        btScalar deepest = -kNever;
-        for (btScalar x : {lowX, highX})
-            for (btScalar z : {lowZ, highZ}) deepest = std::max(deepest, side * ((x - a.x()) * nx + (z - a.z()) * nz));
-        if (deepest < -slack * std::sqrt(nx * nx + nz * nz)) return false;
-    }
-    return true;
+TriangleGrid::EdgeShadow TriangleGrid::EdgeShadow::of(const btVector3& a, const btVector3& b, const btVector3& c,
+                                                      btScalar slack) {
+    const btScalar nx = a.z() - b.z(), nz = b.x() - a.x();
+    const btScalar inward = (c.x() - a.x()) * nx + (c.z() - a.z()) * nz;
+    // Standing on its edge, seen from above it is a line: no side to test.
+    if (inward == 0) return {0, 0, -kNever};
+    const btScalar side = inward > 0 ? 1 : -1;
+    return {side * nx, side * nz, -slack * std::sqrt(nx * nx + nz * nz)};
 }
-}  // namespace
+
+template <std::size_t N>
+bool TriangleGrid::Triangle::allBeyondAnEdge(const btScalar (&x)[N], const btScalar (&z)[N]) const {
+    for (int k = 0; k < 3; ++k) {
+        const EdgeShadow& e = edges[k];
+        btScalar deepest = -kNever;
+        for (std::size_t p = 0; p < N; ++p)
+            deepest = std::max(deepest, (x[p] - corners[k].x()) * e.x + (z[p] - corners[k].z()) * e.z);
+        if (deepest < e.limit) return true;
+    }
+    return false;
+}
 
 void TriangleGrid::sortIntoCells() {
     // Which cells each triangle touches, worked out once, in the tree's order.
@@ -148,7 +148,10 @@ void TriangleGrid::sortIntoCells() {
             for (int c = column(t.low.x()); c <= column(t.high.x()); ++c) {
                 const btScalar x = low_.x() + static_cast<btScalar>(c) * cellSize_;
                 const btScalar z = low_.z() + static_cast<btScalar>(r) * cellSize_;
-                if (mayTouch(t.corners, t.slack, x, z, x + cellSize_, z + cellSize_))
+                // A long sliver lying across the track touches far fewer cells than its box covers.
+                const btScalar squareX[4] = {x, x, x + cellSize_, x + cellSize_};
+                const btScalar squareZ[4] = {z, z + cellSize_, z, z + cellSize_};
+                if (!t.allBeyondAnEdge(squareX, squareZ))
                     touches.emplace_back(static_cast<std::uint32_t>(r * columns_ + c), k);
             }
     }
@@ -185,6 +188,9 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     nextStamp();
     NearestTriangle& nearest = *rayTest_;
     nearest.aim(from, to, flags, closerThan);
+    // A triangle whose edge has the ray's whole shadow beyond it, by more than Bullet's tolerance,
+    // cannot be hit: it is left out before Bullet's test.
+    const btScalar shadowX[2] = {from.x(), to.x()}, shadowZ[2] = {from.z(), to.z()};
     auto visit = [&](int c, int r) {
         const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
         if (!cellMeets(cell, rayLow.y(), rayHigh.y())) return;
@@ -193,7 +199,7 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
             if (stamps_[index] == stamp_) continue;
             stamps_[index] = stamp_;
             const Triangle& t = triangles_[index];
-            if (!TestAabbAgainstAabb2(rayLow, rayHigh, t.low, t.high)) continue;
+            if (!TestAabbAgainstAabb2(rayLow, rayHigh, t.low, t.high) || t.allBeyondAnEdge(shadowX, shadowZ)) continue;
             btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
             nearest.rank = index;
             nearest.processTriangle(corners, t.part, t.index);

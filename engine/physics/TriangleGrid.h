@@ -40,6 +40,15 @@ public:
     void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
 
 private:
+    // An edge of a triangle seen from above: its normal across the x-z plane, pointing inwards (zero
+    // for an edge that from above is a line), and how far beyond it, along that normal, a point
+    // still counts as touching the triangle grown by its slack.
+    struct EdgeShadow {
+        btScalar x, z;
+        btScalar limit;
+        // Edge a-b of a triangle whose third corner is c, grown by `slack`.
+        static EdgeShadow of(const btVector3& a, const btVector3& b, const btVector3& c, btScalar slack);
+    };
     struct Triangle {
         btVector3 corners[3];
         btVector3 low, high;  // a little larger than the corners, for Bullet's edge tolerance
@@ -47,6 +56,11 @@ private:
         int part, index;
         btVector3 normal;  // unit length, or zero for a triangle with no area
         btScalar offset;   // of its plane along the normal
+        EdgeShadow edges[3];  // edge k runs from corner k to corner k + 1
+        // Whether every one of the points (x, z) lies beyond one edge of the triangle grown by its
+        // slack, seen from above: then no segment or square they span touches the triangle.
+        template <std::size_t N>
+        bool allBeyondAnEdge(const btScalar (&x)[N], const btScalar (&z)[N]) const;
     };
     void chooseCells();
     void sortIntoCells();

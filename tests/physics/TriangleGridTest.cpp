@@ -13,6 +13,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <vector>
 
 #include "engine/physics/GriddedMeshShape.h"
@@ -115,6 +116,53 @@ TEST(TriangleGrid, AnyRayFindsWhatBulletsTreeWalkFinds) {
         hits += expected.has_value();
     }
     EXPECT_GT(hits, 1000) << "the rays meet the mesh often enough to say something";
+}
+
+// Bullet's triangle test on every triangle of the mesh, in the tree's order: the nearest hit, and of
+// hits at the same distance the first. What the grid finds, without leaving anything out.
+std::optional<Found> everyTriangle(const btBvhTriangleMeshShape& shape, const btVector3& from, const btVector3& to) {
+    struct Each : btTriangleRaycastCallback {
+        Each(const btVector3& f, const btVector3& t) : btTriangleRaycastCallback(f, t) {}
+        btScalar reportHit(const btVector3&, btScalar fraction, int, int index) override {
+            if (!found || fraction < found->fraction) found = Found{fraction, index};
+            return 1;
+        }
+        std::optional<Found> found;
+    } each(from, to);
+    const btVector3 margin(1, 1, 1);
+    shape.processAllTriangles(&each, shape.getLocalAabbMin() - margin, shape.getLocalAabbMax() + margin);
+    return each.found;
+}
+
+// Rays passing a hair beside or onto triangle edges and corners, down onto the ground, slanting, and
+// along and into the wall, which seen from above is a line: the triangles the grid leaves out for lying
+// wholly beside a ray's shadow are never ones Bullet's triangle test would hit.
+TEST(TriangleGrid, RaysGrazingEdgesFindWhatEveryTriangleTestedFinds) {
+    const auto shape = bumpyGround();
+    const float offsets[] = {0, 1e-6f, -1e-6f, 1e-4f, -1e-4f, 1e-3f, -1e-3f, 3e-3f, -3e-3f, 0.02f, -0.02f};
+    int hits = 0;
+    for (int x = -3; x < 3; ++x)
+        for (int z = -3; z < 3; ++z)
+            for (float d : offsets) {
+                const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+                // Beside an edge along x, one along z, the diagonal and a corner.
+                for (const btVector3 at : {btVector3(fx + 0.5f, 0, fz + d), btVector3(fx + d, 0, fz + 0.5f),
+                                           btVector3(fx + 0.5f + d, 0, fz + 0.5f - d), btVector3(fx + d, 0, fz - d)})
+                    for (const btVector3 lean : {btVector3(0, 0, 0), btVector3(0.3f, 0, -0.2f)}) {
+                        const btVector3 from = at + btVector3(0, 2, 0), to = at + lean + btVector3(0, -1, 0);
+                        const auto expected = everyTriangle(*shape, from, to);
+                        ASSERT_EQ(gridWalk(*shape, from, to), expected) << x << " " << z << " " << d;
+                        hits += expected.has_value();
+                    }
+            }
+    for (float d : offsets) {
+        const btVector3 beside[][2] = {{{-9, 1, 10 + d}, {9, 2, 10 + d}},          // along the wall's face
+                                       {{2, 1.5f, 9}, {2.0001f, 1.5f, 10 + d}},      // square into it
+                                       {{-10 + d, 1, 12}, {-10 + d, 1, 8}},          // through its end
+                                       {{3, 3 + d, 9.99f}, {3.5f, 3 + d, 10.01f}}};  // along its top
+        for (const auto& ray : beside) ASSERT_EQ(gridWalk(*shape, ray[0], ray[1]), everyTriangle(*shape, ray[0], ray[1])) << d;
+    }
+    EXPECT_GT(hits, 1000) << "most rays meet the ground";
 }
 
 // The contact points a box at `pose` makes with `mesh`, as Bullet's narrow phase finds them.
