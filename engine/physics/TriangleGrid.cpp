@@ -257,13 +257,18 @@ void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btSc
     nextStamp();
     found_.clear();
     const btVector3 centre = (low + high) * btScalar(0.5), halfSize = (high - low) * btScalar(0.5);
+    // The box seen from above, grown by the reach: a triangle with the whole of it beyond one edge
+    // lies farther than the reach from the box, like one whose plane does.
+    const btScalar nearX[2] = {low.x() - reach, high.x() + reach}, nearZ[2] = {low.z() - reach, high.z() + reach};
+    const btScalar squareX[4] = {nearX[0], nearX[0], nearX[1], nearX[1]};
+    const btScalar squareZ[4] = {nearZ[0], nearZ[1], nearZ[0], nearZ[1]};
     anyInBox(low, high, [&](std::uint32_t index) {
         if (stamps_[index] == stamp_) return false;
         stamps_[index] = stamp_;
         const Triangle& t = triangles_[index];
         // The box's nearest point to the plane, on whichever side it lies.
         const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
-        if (apart <= reach) found_.push_back(index);
+        if (apart <= reach && !t.allBeyondAnEdge(squareX, squareZ)) found_.push_back(index);
         return false;
     });
     std::sort(found_.begin(), found_.end());

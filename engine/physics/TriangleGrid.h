@@ -36,7 +36,8 @@ public:
     // Whether any triangle's box meets the box from `low` to `high` (mesh space).
     bool meetsAny(const btVector3& low, const btVector3& high) const;
     // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
-    // the tree's order, leaving out those whose plane the box lies wholly beyond by more than `reach`.
+    // the tree's order, leaving out those whose plane, or one of whose edges seen from above, the box
+    // lies wholly beyond by more than `reach`.
     void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
 
 private:
