@@ -10,6 +10,7 @@
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/FloatMax.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayCollector.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,14 +32,14 @@ constexpr float kMaxSurfaceSpeed = 200.0f;
 
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 float limitedTorque(float torque) { return clamp(finiteOrZero(torque), -kMaxTorque, kMaxTorque); }
-float radiusOf(const Wheel& wheel) { return std::fmax(0.01f, finiteOrZero(wheel.radius)); }
-float travelOf(const Wheel& wheel) { return std::fmax(0.0f, finiteOrZero(wheel.suspensionDistance)); }
+float radiusOf(const Wheel& wheel) { return fmaxInline(0.01f, finiteOrZero(wheel.radius)); }
+float travelOf(const Wheel& wheel) { return fmaxInline(0.0f, finiteOrZero(wheel.suspensionDistance)); }
 float spinInertiaOf(const Wheel& wheel) {
     const float r = radiusOf(wheel);
-    return std::fmax(1e-3f, 0.5f * std::fmax(0.0f, finiteOrZero(wheel.mass)) * r * r);
+    return fmaxInline(1e-3f, 0.5f * fmaxInline(0.0f, finiteOrZero(wheel.mass)) * r * r);
 }
 float brakeLimitOf(const Wheel& wheel, float dt) {
-    return (std::fmax(0.0f, limitedTorque(wheel.brakeTorque)) + std::fmax(0.0f, finiteOrZero(wheel.dampingRate))) * dt;
+    return (fmaxInline(0.0f, limitedTorque(wheel.brakeTorque)) + fmaxInline(0.0f, finiteOrZero(wheel.dampingRate))) * dt;
 }
 float massOf(const btRigidBody& body) { return body.getInvMass() > 0 ? 1 / body.getInvMass() : 0; }
 float capSpin(float spin, float radius) {
@@ -220,7 +221,7 @@ void WheelSolver::suspend(Contact& contact, btRigidBody& body, float massShare) 
     // A damper stiffer than the step can carry would overshoot; it may at most stop the motion.
     const float damperLimit = massShare * std::fabs(compressionSpeed) / dt_;
     const float damperForce = clamp(finiteOrZero(s.damper) * compressionSpeed, -damperLimit, damperLimit);
-    const float force = finiteOrZero(std::fmax(0.0f, springForce + damperForce));
+    const float force = finiteOrZero(fmaxInline(0.0f, springForce + damperForce));
     contact.load = force;
     push(contact, body, contact.normal * (force * dt_));
 }
@@ -293,7 +294,7 @@ void WheelSolver::finish(Contact& contact, btRigidBody& body) {
     const float spin = capSpin(spinAfter(contact, contact.forwardImpulse), r);
     const btVector3 v = relativeVelocity(contact, body);
     const float along = v.dot(contact.forward);
-    const float scale = std::fmax(std::fabs(along), kSlipFloorSpeed);
+    const float scale = fmaxInline(std::fabs(along), kSlipFloorSpeed);
     wheel.spinRadiansPerSecond_ = spin;
     wheel.spinAngleDegrees_ = wrapAngle360(wheel.spinAngleDegrees_ + spin * dt_ * kRad2Deg);
     wheel.hit_.forwardDir = fromBt(contact.forward);
