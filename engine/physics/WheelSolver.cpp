@@ -188,7 +188,7 @@ inline void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Ja
     if (contact.groundMoves) ground.apply(*contact.ground, -impulse);
 }
 
-void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
+inline void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
     linear = direction;
     angular = arm.cross(direction);
     linearResponse = direction * body.getLinearFactor() * body.getInvMass();

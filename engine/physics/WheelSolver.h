@@ -43,7 +43,7 @@ private:
     struct Jacobian {
         btVector3 linear, angular;
         btVector3 linearResponse, angularResponse;
-        void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
+        [[gnu::always_inline]] void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
         // These two run a few times per tyre per pass: kept inline.
         [[gnu::always_inline]] float speed(const btRigidBody& body) const;
         [[gnu::always_inline]] void apply(btRigidBody& body, float impulse) const;
