@@ -248,8 +248,14 @@ bool TriangleGrid::anyInBox(const btVector3& low, const btVector3& high, Visit&&
     return false;
 }
 
-bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
-    return anyInBox(low, high, [](std::uint32_t) { return true; });
+bool TriangleGrid::sweepClearOf(const btVector3& low, const btVector3& high, const btVector3& from, const btVector3& to,
+                                btScalar reach) const {
+    return !anyInBox(low, high, [&](std::uint32_t index) {
+        const Triangle& t = triangles_[index];
+        const btScalar start = t.normal.dot(from) - t.offset, end = t.normal.dot(to) - t.offset;
+        const bool clear = (start > reach && end > reach) || (start < -reach && end < -reach);
+        return !clear;
+    });
 }
 
 void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btScalar reach,

@@ -33,8 +33,11 @@ public:
     // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
     std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
 
-    // Whether any triangle's box meets the box from `low` to `high` (mesh space).
-    bool meetsAny(const btVector3& low, const btVector3& high) const;
+    // Whether a sphere of radius `reach` swept from `from` to `to` stays clear of every triangle whose
+    // box meets the box from `low` to `high` (mesh space): each such plane has the whole sweep on one
+    // side of it, farther than the reach.
+    bool sweepClearOf(const btVector3& low, const btVector3& high, const btVector3& from, const btVector3& to,
+                      btScalar reach) const;
     // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
     // the tree's order, leaving out those whose plane, or one of whose edges seen from above, the box
     // lies wholly beyond by more than `reach`.

@@ -13,6 +13,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <vector>
 
@@ -163,6 +164,42 @@ TEST(TriangleGrid, RaysGrazingEdgesFindWhatEveryTriangleTestedFinds) {
         for (const auto& ray : beside) ASSERT_EQ(gridWalk(*shape, ray[0], ray[1]), everyTriangle(*shape, ray[0], ray[1])) << d;
     }
     EXPECT_GT(hits, 1000) << "most rays meet the ground";
+}
+
+// A sphere's sweep that the grid finds clear of the mesh (every triangle near it has the whole sweep
+// beyond its plane by more than the sphere and the margins) is one in which Bullet's own sweep through
+// the mesh's tree hits nothing: seeded sweeps along, above, into and through the ground and the wall,
+// with less to spare than the anti-tunnelling sweep keeps.
+TEST(TriangleGrid, SweepsFoundClearHitNothingInBulletsSweep) {
+    const auto shape = bumpyGround();
+    btCollisionObject ground;
+    ground.setCollisionShape(shape.get());
+    const btScalar pad = shape->getMargin() + 0.05f;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-11, 11), up(-0.5f, 3.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
+    int clear = 0, hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const btVector3 from(across(random), up(random), across(random));
+        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
+        const btScalar radius = size(random);
+        btSphereShape sphere(radius);
+        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+        start.setOrigin(from);
+        end.setOrigin(to);
+        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+        btCollisionWorld::objectQuerySingle(&sphere, start, end, &ground, shape.get(), ground.getWorldTransform(), sweep, 0);
+        btVector3 low = from, high = from;
+        low.setMin(to);
+        high.setMax(to);
+        const btVector3 grow(radius + pad, radius + pad, radius + pad);
+        if (shape->grid().sweepClearOf(low - grow, high + grow, from, to, radius + pad)) {
+            ASSERT_FALSE(sweep.hasHit()) << k;
+            ++clear;
+        }
+        hits += sweep.hasHit();
+    }
+    EXPECT_GT(clear, 300) << "the grid clears sweeps often enough to say something";
+    EXPECT_GT(hits, 300) << "and the sweeps hit the mesh often enough";
 }
 
 // The contact points a box at `pose` makes with `mesh`, as Bullet's narrow phase finds them.
