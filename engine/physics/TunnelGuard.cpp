@@ -1,6 +1,7 @@
 #include "engine/physics/TunnelGuard.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAabbUtil2.h>
 
@@ -55,6 +56,17 @@ private:
 };
 }  // namespace
 
+bool TunnelGuard::clearOfPlane(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                               btScalar radius) {
+    const auto& plane = static_cast<const btStaticPlaneShape&>(*object.getCollisionShape());
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+    const btScalar offset = plane.getPlaneConstant() + normal.dot(pose.getOrigin());
+    // The sphere, the plane's margin and Bullet's tolerances, with as much again to spare.
+    const btScalar reach = radius + plane.getMargin() + 2 * kClearOfMesh;
+    return normal.dot(from) - offset > reach && normal.dot(to) - offset > reach;
+}
+
 void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
                         const btVector3& centreBefore) {
     const btVector3 centreAfter = body.getCenterOfMassPosition();
@@ -72,6 +84,9 @@ void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadp
             if (sweep.m_closestHitFraction == 0 || !sweep.needsCollision(proxy)) return;
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (clearOf(*object, low, high, from.getOrigin(), to.getOrigin(), probe.getRadius())) return;
+            if (object->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE &&
+                clearOfPlane(*object, from.getOrigin(), to.getOrigin(), probe.getRadius()))
+                return;
             btCollisionWorld::objectQuerySingle(&probe, from, to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), sweep, 0);
         }

@@ -14,6 +14,9 @@ class TunnelGuard {
 public:
     void guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
                const btVector3& centreBefore);
+    // Whether a sphere of `radius` swept from `from` to `to` stays in front of the plane `object` (a
+    // btStaticPlaneShape) all the way, farther off than Bullet's sweep of it could hit.
+    static bool clearOfPlane(const btCollisionObject& object, const btVector3& from, const btVector3& to, btScalar radius);
 
 private:
     btAlignedObjectArray<const btDbvtNode*> traversal_;

@@ -14,11 +14,13 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <vector>
 
 #include "engine/physics/GriddedMeshShape.h"
 #include "engine/physics/MeshTreeCache.h"
+#include "engine/physics/TunnelGuard.h"
 #include "tests/prefs/ScratchDirectory.h"
 
 namespace engine::test {
@@ -200,6 +202,35 @@ TEST(TriangleGrid, SweepsFoundClearHitNothingInBulletsSweep) {
     }
     EXPECT_GT(clear, 300) << "the grid clears sweeps often enough to say something";
     EXPECT_GT(hits, 300) << "and the sweeps hit the mesh often enough";
+}
+
+// Likewise for a tilted ground plane: a sweep found clear of it is one Bullet's sweep finds no hit in.
+TEST(TunnelGuard, SweepsFoundClearOfAPlaneHitNothingInBulletsSweep) {
+    btStaticPlaneShape shape(btVector3(0.1f, 1, -0.2f).normalized(), -0.5f);
+    btCollisionObject plane;
+    plane.setCollisionShape(&shape);
+    plane.setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), 0.05f), btVector3(3, 0.2f, -2)));
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> across(-20, 20), up(-1, 1.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
+    int clear = 0, hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const btVector3 from(across(random), up(random), across(random));
+        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
+        const btScalar radius = size(random);
+        btSphereShape sphere(radius);
+        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+        start.setOrigin(from);
+        end.setOrigin(to);
+        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+        btCollisionWorld::objectQuerySingle(&sphere, start, end, &plane, &shape, plane.getWorldTransform(), sweep, 0);
+        if (TunnelGuard::clearOfPlane(plane, from, to, radius)) {
+            ASSERT_FALSE(sweep.hasHit()) << k;
+            ++clear;
+        }
+        hits += sweep.hasHit();
+    }
+    EXPECT_GT(clear, 300) << "sweeps clear of the plane often enough to say something";
+    EXPECT_GT(hits, 300) << "and sweeps that hit it";
 }
 
 // The contact points a box at `pose` makes with `mesh`, as Bullet's narrow phase finds them.
