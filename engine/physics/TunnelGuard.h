@@ -4,7 +4,8 @@
 // it went; when that passes through a solid surface the body is put back at the surface, where
 // the next step's contacts stop it. The sweep tests the objects whose bounds meet the box around
 // it, found in the broadphase's trees with a kept traversal stack (Bullet's own sweep walks them
-// with a ray against every box grown by the sphere's, several times the cost).
+// with a ray against every box grown by the sphere's, several times the cost), leaving out a track
+// mesh or a ground plane that the whole sweep stays well clear of.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
