@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class PhysicsWorld;
 class Wheel;
 
 struct BodySettings {
@@ -38,6 +39,7 @@ struct BodyState {
     // Stands in for the shape of a body without solid colliders.
     std::unique_ptr<btCollisionShape> placeholder;
     std::unique_ptr<btRigidBody> body;
+    PhysicsWorld* world = nullptr;  // the world keeping this state, which the body's accessors bring up to date
     PhysicsProxy proxy;
     // Compound children in child order, then the triggers and wheels riding on this body.
     std::vector<Collider*> members;

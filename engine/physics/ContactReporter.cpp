@@ -67,11 +67,11 @@ ContactReporter::PairKey ContactReporter::keyOf(Collider* a, Collider* b) {
     return std::less<Collider*>()(a, b) ? PairKey{a, b} : PairKey{b, a};
 }
 
-void ContactReporter::collectTouches(const btPersistentManifold& manifold, std::vector<Touch>& touches) const {
+void ContactReporter::collectTouches(const btPersistentManifold& manifold) {
     const PhysicsProxy* proxy0 = proxyOf(manifold.getBody0());
     const PhysicsProxy* proxy1 = proxyOf(manifold.getBody1());
     if (!proxy0 || !proxy1) return;
-    const std::size_t firstOfManifold = touches.size();
+    const std::size_t firstOfManifold = touched_;
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
         if (point.getDistance() > kTouchDistance) continue;
@@ -84,10 +84,19 @@ void ContactReporter::collectTouches(const btPersistentManifold& manifold, std::
         if (key.a != a) normal = -normal;
         ContactPoint contact{(bullet::fromBt(point.getPositionWorldOnA()) + bullet::fromBt(point.getPositionWorldOnB())) * 0.5f,
                              normal, point.getDistance()};
-        auto same = std::find_if(touches.begin() + static_cast<std::ptrdiff_t>(firstOfManifold), touches.end(),
+        const auto used = touches_.begin() + static_cast<std::ptrdiff_t>(touched_);
+        auto same = std::find_if(touches_.begin() + static_cast<std::ptrdiff_t>(firstOfManifold), used,
                                  [&](const Touch& t) { return t.key == key; });
-        if (same == touches.end()) touches.push_back({key, {contact}});
-        else same->contacts.push_back(contact);
+        if (same != used) {
+            same->contacts.push_back(contact);
+        } else if (touched_ == touches_.size()) {
+            touches_.push_back({key, {contact}});
+            ++touched_;
+        } else {
+            touches_[touched_].key = key;
+            touches_[touched_].contacts.assign(1, contact);
+            ++touched_;
+        }
     }
 }
 
@@ -105,10 +114,12 @@ void ContactReporter::record(Touch& touch, bool trigger) {
 
 void ContactReporter::gather(btDispatcher& dispatcher) {
     ++step_;
-    std::vector<Touch> touches;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
-        collectTouches(*dispatcher.getManifoldByIndexInternal(i), touches);
-    for (Touch& touch : touches) record(touch, touch.key.a->isTrigger || touch.key.b->isTrigger);
+    touched_ = 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) collectTouches(*dispatcher.getManifoldByIndexInternal(i));
+    for (std::size_t i = 0; i < touched_; ++i) {
+        Touch& touch = touches_[i];
+        record(touch, touch.key.a->isTrigger || touch.key.b->isTrigger);
+    }
     for (auto pair = pairs_.begin(); pair != pairs_.end();) {
         if (pair->second.seenStep == step_) {
             ++pair;

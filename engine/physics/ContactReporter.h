@@ -53,12 +53,16 @@ private:
 
     static PairKey keyOf(Collider* a, Collider* b);
     static Vector3 velocityBeforeStep(const Collider& collider);
-    void collectTouches(const btPersistentManifold& manifold, std::vector<Touch>& touches) const;
+    void collectTouches(const btPersistentManifold& manifold);
     void record(Touch& touch, bool trigger);
     void deliver(const Event& event);
 
     std::unordered_map<PairKey, Pair, PairHash> pairs_;
     std::vector<Event> events_;
+    // This step's touches are the first touched_ of touches_, kept between steps with their contact
+    // lists so that a step seldom allocates.
+    std::vector<Touch> touches_;
+    std::size_t touched_ = 0;
     std::uint64_t step_ = 0;
 };
 

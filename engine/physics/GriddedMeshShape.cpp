@@ -5,7 +5,6 @@
 
 namespace engine {
 namespace {
-constexpr int kMark = 0x67726964;  // in the shape's user index
 // A contact is kept within the manifold's breaking threshold of the surfaces; a triangle is left out
 // only when it lies more than twice that, and this, beyond the box that holds the body.
 constexpr btScalar kFarEnough = btScalar(0.05);
@@ -38,11 +37,6 @@ void GriddedMeshShape::giveTree(const MeshTreeCache* trees) {
     }
     buildOptimizedBvh();
     trees->write(key, *getOptimizedBvh());
-}
-
-const GriddedMeshShape* GriddedMeshShape::of(const btCollisionShape& shape) {
-    const bool marked = shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && shape.getUserIndex() == kMark;
-    return marked ? static_cast<const GriddedMeshShape*>(&shape) : nullptr;
 }
 
 GriddedMeshShape::~GriddedMeshShape() = default;

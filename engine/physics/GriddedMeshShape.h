@@ -26,10 +26,16 @@ public:
     // A convex body's contact test is handed the triangles its box meets, in the tree's order, but
     // not those so far from the box that no contact could come of them; other callers walk the tree.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override;
-    // The shape as one of these, or nullptr: told by a mark, many times cheaper than a dynamic_cast.
-    static const GriddedMeshShape* of(const btCollisionShape& shape);
+    // The shape as one of these, or nullptr: told by a mark, many times cheaper than a dynamic_cast,
+    // and inline (every ray against every object asks).
+    static const GriddedMeshShape* of(const btCollisionShape& shape) {
+        const bool marked = shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE && shape.getUserIndex() == kMark;
+        return marked ? static_cast<const GriddedMeshShape*>(&shape) : nullptr;
+    }
 
 private:
+    static constexpr int kMark = 0x67726964;  // in the shape's user index
+
     void giveTree(const MeshTreeCache* trees);
     const TriangleGrid& buildGrid() const;
 

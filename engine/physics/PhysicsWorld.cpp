@@ -159,6 +159,7 @@ void PhysicsWorld::colliderShapeChanged(Collider& collider) {
 
 void PhysicsWorld::addBody(Rigidbody& body) {
     body.state_ = std::make_unique<BodyState>();
+    body.state_->world = this;
     body.state_->proxy.body = &body;
     bodies_.push_back(&body);
     dirty_ = true;
@@ -217,8 +218,7 @@ void PhysicsWorld::detachFromBody(Collider& collider) {
 
 // ---- building ---------------------------------------------------------------------------------
 
-void PhysicsWorld::refresh() {
-    if (!dirty_) return;
+void PhysicsWorld::rebuildChanged() {
     for (Wheel* wheel : wheels_) {
         Rigidbody* body = findAttachedBody(wheel->object());
         if (body == wheel->body_) continue;

@@ -66,8 +66,11 @@ public:
     void lateFrame() override;
     void sceneClosing() override;
 
-    // Builds and attaches what changed since the last step. Queries and body accessors call it.
-    void refresh();
+    // Builds and attaches what changed since the last step. Queries and body accessors call it,
+    // hundreds of thousands of times a race: the check stays inline.
+    void refresh() {
+        if (dirty_) rebuildChanged();
+    }
 
 private:
     friend class CharacterMotor;
@@ -77,6 +80,7 @@ private:
     friend class WheelSolver;
     friend class RayNeighbourhood;
 
+    void rebuildChanged();
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void colliderShapeChanged(Collider& collider);

@@ -16,18 +16,7 @@ namespace {
 const PhysicsProxy* proxyOf(const btCollisionObject* object) {
     return static_cast<const PhysicsProxy*>(object->getUserPointer());
 }
-constexpr float kMaxRayDistance = 1e5f;
 }  // namespace
-
-std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance) {
-    const Vector3 unit = normalized(direction);
-    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return std::nullopt;
-    return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
-}
-
-RayCollector::RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers,
-                           bool nearestOnly, const Rigidbody* ignore)
-    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), ignore_(ignore) {}
 
 bool RayCollector::accepts(const Collider& collider) const {
     return mask_.contains(collider.object().layer()) && (triggers_ == QueryTriggers::Hit || !collider.isTrigger);

@@ -1,6 +1,7 @@
 #pragma once
 // Gathers the hits of one ray through the Bullet world, filtered by layer mask and trigger rule,
 // per collider (the colliders of a body's compound may sit on different layers).
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,13 +16,21 @@ namespace engine {
 class Rigidbody;
 class TriangleGrid;
 
-// A ray's unit direction and length (at most 100 km), or nothing for a degenerate ray.
-std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance);
+// A ray's unit direction and length (at most 100 km), or nothing for a degenerate ray. Inline: every
+// sensor ray asks.
+inline std::optional<std::pair<Vector3, float>> rayExtent(Vector3 origin, Vector3 direction, float maxDistance) {
+    constexpr float kMaxRayDistance = 1e5f;
+    const Vector3 unit = normalized(direction);
+    if (unit == Vector3{} || !isFinite(origin) || !(maxDistance > 0)) return std::nullopt;
+    return std::pair{unit, std::fmin(maxDistance, kMaxRayDistance)};
+}
 
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
+    // Inline: every wheel and sensor ray makes one.
     RayCollector(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggers triggers, bool nearestOnly,
-                 const Rigidbody* ignore);
+                 const Rigidbody* ignore)
+        : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), ignore_(ignore) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;

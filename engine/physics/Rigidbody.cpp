@@ -43,7 +43,7 @@ void Rigidbody::onDisable() {
 
 btRigidBody* Rigidbody::liveBody() const {
     if (!state_) return nullptr;
-    if (auto* world = scene().findService<PhysicsWorld>()) world->refresh();
+    state_->world->refresh();
     return state_ ? state_->body.get() : nullptr;
 }
 

@@ -18,12 +18,28 @@ constexpr btScalar kMostCellsAcross = 1024;
 constexpr std::uint64_t kMostCellsPerTriangle = 16;
 constexpr btScalar kNever = std::numeric_limits<btScalar>::infinity();
 
+// Narrows [t0, t1] of a segment to where one coordinate lies within [low, high]; false when empty.
+bool clip(btScalar start, btScalar delta, btScalar low, btScalar high, btScalar& t0, btScalar& t1) {
+    if (delta == 0) return start >= low && start <= high;
+    btScalar a = (low - start) / delta, b = (high - start) / delta;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+}
+}  // namespace
+
 // Keeps the nearest hit, and of hits at the same distance the one of the lowest rank.
 class NearestTriangle : public btTriangleRaycastCallback {
 public:
-    NearestTriangle(const btVector3& from, const btVector3& to, unsigned flags, btScalar closerThan)
-        : btTriangleRaycastCallback(from, to, flags) {
+    NearestTriangle() : btTriangleRaycastCallback(btVector3(0, 0, 0), btVector3(0, 0, 0), 0) {}
+    void aim(const btVector3& from, const btVector3& to, unsigned flags, btScalar closerThan) {
+        m_from = from;
+        m_to = to;
+        m_flags = flags;
         m_hitFraction = closerThan;
+        best.reset();
+        bestRank = 0;
     }
     btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int index) override {
         if (!best || fraction < best->fraction || rank < bestRank) {
@@ -39,22 +55,13 @@ public:
     std::uint32_t bestRank = 0;
 };
 
-// Narrows [t0, t1] of a segment to where one coordinate lies within [low, high]; false when empty.
-bool clip(btScalar start, btScalar delta, btScalar low, btScalar high, btScalar& t0, btScalar& t1) {
-    if (delta == 0) return start >= low && start <= high;
-    btScalar a = (low - start) / delta, b = (high - start) / delta;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    return t0 <= t1;
-}
-}  // namespace
+TriangleGrid::~TriangleGrid() = default;
 
-TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
+TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) : rayTest_(std::make_unique<NearestTriangle>()) {
     struct Keep : btTriangleCallback {
         explicit Keep(std::vector<Triangle>& o) : out(o) {}
         void processTriangle(btVector3* corners, int part, int index) override {
-            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index, {}, 0};
+            Triangle t{{corners[0], corners[1], corners[2]}, corners[0], corners[0], 0, part, index, {}, 0, {}};
             btScalar longest = 0;
             for (int k = 0; k < 3; ++k) {
                 t.low.setMin(corners[k]);
@@ -69,6 +76,7 @@ TriangleGrid::TriangleGrid(const btBvhTriangleMeshShape& shape) {
             const btScalar area = across.length();
             t.normal = area > 0 ? across / area : btVector3(0, 0, 0);
             t.offset = t.normal.dot(corners[0]);
+            for (int k = 0; k < 3; ++k) t.edges[k] = EdgeShadow::of(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3], t.slack);
             out.push_back(t);
         }
         std::vector<Triangle>& out;
@@ -109,28 +117,27 @@ void TriangleGrid::chooseCells() {
     }
 }
 
-namespace {
-// Whether a triangle seen from above, grown by `slack`, may touch the square from (lowX, lowZ) to
-// (highX, highZ): no edge of it has the whole square beyond it. A long sliver lying across the
-// track touches far fewer cells than its bounding box covers.
-bool mayTouch(const btVector3 (&corners)[3], btScalar slack, btScalar lowX, btScalar lowZ, btScalar highX, btScalar highZ) {
-    for (int k = 0; k < 3; ++k) {
-        const btVector3& a = corners[k];
-        const btVector3& b = corners[(k + 1) % 3];
-        const btVector3& c = corners[(k + 2) % 3];
-        const btScalar nx = a.z() - b.z(), nz = b.x() - a.x();
-        const btScalar inward = (c.x() - a.x()) * nx + (c.z() - a.z()) * nz;
-        // Standing on its edge, seen from above it is a line: no side to test.
-        if (inward == 0) continue;
-        const btScalar side = inward > 0 ? 1 : -1;
-        btScalar deepest = -kNever;
-        for (btScalar x : {lowX, highX})
-            for (btScalar z : {lowZ, highZ}) deepest = std::max(deepest, side * ((x - a.x()) * nx + (z - a.z()) * nz));
-        if (deepest < -slack * std::sqrt(nx * nx + nz * nz)) return false;
-    }
-    return true;
+TriangleGrid::EdgeShadow TriangleGrid::EdgeShadow::of(const btVector3& a, const btVector3& b, const btVector3& c,
+                                                      btScalar slack) {
+    const btScalar nx = a.z() - b.z(), nz = b.x() - a.x();
+    const btScalar inward = (c.x() - a.x()) * nx + (c.z() - a.z()) * nz;
+    // Standing on its edge, seen from above it is a line: no side to test.
+    if (inward == 0) return {0, 0, -kNever};
+    const btScalar side = inward > 0 ? 1 : -1;
+    return {side * nx, side * nz, -slack * std::sqrt(nx * nx + nz * nz)};
 }
-}  // namespace
+
+template <std::size_t N>
+bool TriangleGrid::Triangle::allBeyondAnEdge(const btScalar (&x)[N], const btScalar (&z)[N]) const {
+    for (int k = 0; k < 3; ++k) {
+        const EdgeShadow& e = edges[k];
+        btScalar deepest = -kNever;
+        for (std::size_t p = 0; p < N; ++p)
+            deepest = std::max(deepest, (x[p] - corners[k].x()) * e.x + (z[p] - corners[k].z()) * e.z);
+        if (deepest < e.limit) return true;
+    }
+    return false;
+}
 
 void TriangleGrid::sortIntoCells() {
     // Which cells each triangle touches, worked out once, in the tree's order.
@@ -141,7 +148,10 @@ void TriangleGrid::sortIntoCells() {
             for (int c = column(t.low.x()); c <= column(t.high.x()); ++c) {
                 const btScalar x = low_.x() + static_cast<btScalar>(c) * cellSize_;
                 const btScalar z = low_.z() + static_cast<btScalar>(r) * cellSize_;
-                if (mayTouch(t.corners, t.slack, x, z, x + cellSize_, z + cellSize_))
+                // A long sliver lying across the track touches far fewer cells than its box covers.
+                const btScalar squareX[4] = {x, x, x + cellSize_, x + cellSize_};
+                const btScalar squareZ[4] = {z, z + cellSize_, z, z + cellSize_};
+                if (!t.allBeyondAnEdge(squareX, squareZ))
                     touches.emplace_back(static_cast<std::uint32_t>(r * columns_ + c), k);
             }
     }
@@ -176,7 +186,11 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
     if (!clip(from.x(), delta.x(), low_.x(), high_.x(), t0, t1) || !clip(from.z(), delta.z(), low_.z(), high_.z(), t0, t1))
         return std::nullopt;
     nextStamp();
-    NearestTriangle nearest(from, to, flags, closerThan);
+    NearestTriangle& nearest = *rayTest_;
+    nearest.aim(from, to, flags, closerThan);
+    // A triangle whose edge has the ray's whole shadow beyond it, by more than Bullet's tolerance,
+    // cannot be hit: it is left out before Bullet's test.
+    const btScalar shadowX[2] = {from.x(), to.x()}, shadowZ[2] = {from.z(), to.z()};
     auto visit = [&](int c, int r) {
         const std::size_t cell = static_cast<std::size_t>(r) * columns_ + c;
         if (!cellMeets(cell, rayLow.y(), rayHigh.y())) return;
@@ -185,7 +199,7 @@ std::optional<TriangleGrid::Hit> TriangleGrid::nearest(const btVector3& from, co
             if (stamps_[index] == stamp_) continue;
             stamps_[index] = stamp_;
             const Triangle& t = triangles_[index];
-            if (!TestAabbAgainstAabb2(rayLow, rayHigh, t.low, t.high)) continue;
+            if (!TestAabbAgainstAabb2(rayLow, rayHigh, t.low, t.high) || t.allBeyondAnEdge(shadowX, shadowZ)) continue;
             btVector3 corners[3] = {t.corners[0], t.corners[1], t.corners[2]};
             nearest.rank = index;
             nearest.processTriangle(corners, t.part, t.index);
@@ -234,8 +248,14 @@ bool TriangleGrid::anyInBox(const btVector3& low, const btVector3& high, Visit&&
     return false;
 }
 
-bool TriangleGrid::meetsAny(const btVector3& low, const btVector3& high) const {
-    return anyInBox(low, high, [](std::uint32_t) { return true; });
+bool TriangleGrid::sweepClearOf(const btVector3& low, const btVector3& high, const btVector3& from, const btVector3& to,
+                                btScalar reach) const {
+    return !anyInBox(low, high, [&](std::uint32_t index) {
+        const Triangle& t = triangles_[index];
+        const btScalar start = t.normal.dot(from) - t.offset, end = t.normal.dot(to) - t.offset;
+        const bool clear = (start > reach && end > reach) || (start < -reach && end < -reach);
+        return !clear;
+    });
 }
 
 void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btScalar reach,
@@ -243,13 +263,18 @@ void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btSc
     nextStamp();
     found_.clear();
     const btVector3 centre = (low + high) * btScalar(0.5), halfSize = (high - low) * btScalar(0.5);
+    // The box seen from above, grown by the reach: a triangle with the whole of it beyond one edge
+    // lies farther than the reach from the box, like one whose plane does.
+    const btScalar nearX[2] = {low.x() - reach, high.x() + reach}, nearZ[2] = {low.z() - reach, high.z() + reach};
+    const btScalar squareX[4] = {nearX[0], nearX[0], nearX[1], nearX[1]};
+    const btScalar squareZ[4] = {nearZ[0], nearZ[1], nearZ[0], nearZ[1]};
     anyInBox(low, high, [&](std::uint32_t index) {
         if (stamps_[index] == stamp_) return false;
         stamps_[index] = stamp_;
         const Triangle& t = triangles_[index];
         // The box's nearest point to the plane, on whichever side it lies.
         const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
-        if (apart <= reach) found_.push_back(index);
+        if (apart <= reach && !t.allBeyondAnEdge(squareX, squareZ)) found_.push_back(index);
         return false;
     });
     std::sort(found_.begin(), found_.end());

@@ -5,6 +5,7 @@
 // test. Of triangles hit at the same distance the one Bullet's tree lists first wins, so the
 // nearest hit is the one Bullet's ray walk through the tree finds.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,12 @@ class btTriangleCallback;
 
 namespace engine {
 
+class NearestTriangle;
+
 class TriangleGrid {
 public:
     explicit TriangleGrid(const btBvhTriangleMeshShape& shape);
+    ~TriangleGrid();
 
     struct Hit {
         btScalar fraction;
@@ -29,13 +33,26 @@ public:
     // `closerThan`; `flags` as btTriangleRaycastCallback takes them.
     std::optional<Hit> nearest(const btVector3& from, const btVector3& to, btScalar closerThan, unsigned flags) const;
 
-    // Whether any triangle's box meets the box from `low` to `high` (mesh space).
-    bool meetsAny(const btVector3& low, const btVector3& high) const;
+    // Whether a sphere of radius `reach` swept from `from` to `to` stays clear of every triangle whose
+    // box meets the box from `low` to `high` (mesh space): each such plane has the whole sweep on one
+    // side of it, farther than the reach.
+    bool sweepClearOf(const btVector3& low, const btVector3& high, const btVector3& from, const btVector3& to,
+                      btScalar reach) const;
     // Hands `callback` each triangle whose box meets the box from `low` to `high` (mesh space), in
-    // the tree's order, leaving out those whose plane the box lies wholly beyond by more than `reach`.
+    // the tree's order, leaving out those whose plane, or one of whose edges seen from above, the box
+    // lies wholly beyond by more than `reach`.
     void forEachNear(const btVector3& low, const btVector3& high, btScalar reach, btTriangleCallback& callback) const;
 
 private:
+    // An edge of a triangle seen from above: its normal across the x-z plane, pointing inwards (zero
+    // for an edge that from above is a line), and how far beyond it, along that normal, a point
+    // still counts as touching the triangle grown by its slack.
+    struct EdgeShadow {
+        btScalar x, z;
+        btScalar limit;
+        // Edge a-b of a triangle whose third corner is c, grown by `slack`.
+        static EdgeShadow of(const btVector3& a, const btVector3& b, const btVector3& c, btScalar slack);
+    };
     struct Triangle {
         btVector3 corners[3];
         btVector3 low, high;  // a little larger than the corners, for Bullet's edge tolerance
@@ -43,6 +60,11 @@ private:
         int part, index;
         btVector3 normal;  // unit length, or zero for a triangle with no area
         btScalar offset;   // of its plane along the normal
+        EdgeShadow edges[3];  // edge k runs from corner k to corner k + 1
+        // Whether every one of the points (x, z) lies beyond one edge of the triangle grown by its
+        // slack, seen from above: then no segment or square they span touches the triangle.
+        template <std::size_t N>
+        bool allBeyondAnEdge(const btScalar (&x)[N], const btScalar (&z)[N]) const;
     };
     void chooseCells();
     void sortIntoCells();
@@ -74,6 +96,9 @@ private:
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
     mutable std::vector<std::uint32_t> found_;
+    // Bullet's triangle test for rays, made once and aimed anew at each ray (making and ending it
+    // per ray cost a tenth of a short ray's work).
+    std::unique_ptr<NearestTriangle> rayTest_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/TunnelGuard.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAabbUtil2.h>
 
@@ -11,15 +12,21 @@ namespace {
 // Beyond its margin, how far from a triangle's box a sweep is taken to miss it for sure.
 constexpr btScalar kClearOfMesh = btScalar(0.05);
 
-// Whether the sweep whose bounds are `low` to `high` cannot meet the mesh `object`: no triangle's box
-// comes within the mesh's margin and a little of them (the mesh's tree would be walked for nothing).
-bool clearOf(const btCollisionObject& object, const btVector3& low, const btVector3& high) {
+// Whether a sphere of `radius` swept from `from` to `to`, whose bounds are `low` to `high`, cannot meet
+// the mesh `object`: every triangle whose box comes within the mesh's margin and a little of them has
+// the whole sweep that far beyond its plane (the mesh's tree would be walked for nothing). A car
+// driving along the road sweeps well above its triangles' planes.
+bool clearOf(const btCollisionObject& object, const btVector3& low, const btVector3& high, const btVector3& from,
+             const btVector3& to, btScalar radius) {
     const GriddedMeshShape* mesh = GriddedMeshShape::of(*object.getCollisionShape());
     if (!mesh) return false;
     const btScalar pad = mesh->getMargin() + kClearOfMesh;
+    const btTransform toMesh = object.getWorldTransform().inverse();
     btVector3 meshLow, meshHigh;
-    btTransformAabb(low, high, pad, object.getWorldTransform().inverse(), meshLow, meshHigh);
-    return !mesh->grid().meetsAny(meshLow, meshHigh);
+    btTransformAabb(low, high, pad, toMesh, meshLow, meshHigh);
+    // Bullet's sweep counts a hit a little short of a surface (its tolerances): the planes must lie as
+    // much again farther off.
+    return mesh->grid().sweepClearOf(meshLow, meshHigh, toMesh * from, toMesh * to, radius + pad + kClearOfMesh);
 }
 // The nearest solid surface along the sweep, seen by the same pair rules as the simulation.
 class SolidSweep : public btCollisionWorld::ClosestConvexResultCallback {
@@ -49,6 +56,17 @@ private:
 };
 }  // namespace
 
+bool TunnelGuard::clearOfPlane(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                               btScalar radius) {
+    const auto& plane = static_cast<const btStaticPlaneShape&>(*object.getCollisionShape());
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+    const btScalar offset = plane.getPlaneConstant() + normal.dot(pose.getOrigin());
+    // The sphere, the plane's margin and Bullet's tolerances, with as much again to spare.
+    const btScalar reach = radius + plane.getMargin() + 2 * kClearOfMesh;
+    return normal.dot(from) - offset > reach && normal.dot(to) - offset > reach;
+}
+
 void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
                         const btVector3& centreBefore) {
     const btVector3 centreAfter = body.getCenterOfMassPosition();
@@ -65,7 +83,10 @@ void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadp
             auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
             if (sweep.m_closestHitFraction == 0 || !sweep.needsCollision(proxy)) return;
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (clearOf(*object, low, high)) return;
+            if (clearOf(*object, low, high, from.getOrigin(), to.getOrigin(), probe.getRadius())) return;
+            if (object->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE &&
+                clearOfPlane(*object, from.getOrigin(), to.getOrigin(), probe.getRadius()))
+                return;
             btCollisionWorld::objectQuerySingle(&probe, from, to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), sweep, 0);
         }

@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/FloatMax.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ float TyreFriction::grip(float slip) const {
         const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
         value = lerpUnclamped(extremumValue, asymptoteValue, t * t * (3 - 2 * t));
     }
-    return std::fmax(0.0f, value * stiffness);
+    return fmaxInline(0.0f, value * stiffness);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/FloatMax.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayCollector.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,14 +32,14 @@ constexpr float kMaxSurfaceSpeed = 200.0f;
 
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 float limitedTorque(float torque) { return clamp(finiteOrZero(torque), -kMaxTorque, kMaxTorque); }
-float radiusOf(const Wheel& wheel) { return std::fmax(0.01f, finiteOrZero(wheel.radius)); }
-float travelOf(const Wheel& wheel) { return std::fmax(0.0f, finiteOrZero(wheel.suspensionDistance)); }
+float radiusOf(const Wheel& wheel) { return fmaxInline(0.01f, finiteOrZero(wheel.radius)); }
+float travelOf(const Wheel& wheel) { return fmaxInline(0.0f, finiteOrZero(wheel.suspensionDistance)); }
 float spinInertiaOf(const Wheel& wheel) {
     const float r = radiusOf(wheel);
-    return std::fmax(1e-3f, 0.5f * std::fmax(0.0f, finiteOrZero(wheel.mass)) * r * r);
+    return fmaxInline(1e-3f, 0.5f * fmaxInline(0.0f, finiteOrZero(wheel.mass)) * r * r);
 }
 float brakeLimitOf(const Wheel& wheel, float dt) {
-    return (std::fmax(0.0f, limitedTorque(wheel.brakeTorque)) + std::fmax(0.0f, finiteOrZero(wheel.dampingRate))) * dt;
+    return (fmaxInline(0.0f, limitedTorque(wheel.brakeTorque)) + fmaxInline(0.0f, finiteOrZero(wheel.dampingRate))) * dt;
 }
 float massOf(const btRigidBody& body) { return body.getInvMass() > 0 ? 1 / body.getInvMass() : 0; }
 float capSpin(float spin, float radius) {
@@ -61,14 +62,15 @@ void clampToEllipse(float& x, float& y, float capX, float capY) {
     x *= s;
     y *= s;
 }
-RayCollector wheelRayCollector(const Rigidbody& body, const btVector3& from, const btVector3& to) {
-    return RayCollector(from, to, collisionMaskOf(body.object().layer()), QueryTriggers::Ignore, true, &body);
+RayCollector wheelRayCollector(const Rigidbody& body, LayerMask mask, const btVector3& from, const btVector3& to) {
+    return RayCollector(from, to, mask, QueryTriggers::Ignore, true, &body);
 }
 }  // namespace
 
 void WheelSolver::solve(Rigidbody& rigidbody, float dt) {
     btRigidBody& body = *rigidbody.state_->body;
     dt_ = dt;
+    groundMask_ = collisionMaskOf(rigidbody.object().layer());
     contacts_.clear();
     placeWheels(rigidbody, body);
     // A kinematic body's wheels never touch the ground (below), so the ground near it is not looked for.
@@ -140,14 +142,14 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
         const RayCollector& filter;
         std::vector<const btCollisionObject*>& out;
     };
-    const RayCollector filter = wheelRayCollector(body, low, high);
+    const RayCollector filter = wheelRayCollector(body, groundMask_, low, high);
     Gather gather(filter, ground_);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
     for (btDbvt& set : world_.broadphase_->m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, traversal_, gather);
 }
 
 bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {
-    RayCollector collector = wheelRayCollector(*wheel.body_, placement.from, placement.to);
+    RayCollector collector = wheelRayCollector(*wheel.body_, groundMask_, placement.from, placement.to);
     for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
     if (!collector.nearest()) return false;
     const RaycastHit& hit = *collector.nearest();
@@ -180,13 +182,13 @@ void WheelSolver::push(Contact& contact, btRigidBody& body, const btVector3& imp
     }
 }
 
-void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
+inline void WheelSolver::pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
                             float impulse) {
     own.apply(body, impulse);
     if (contact.groundMoves) ground.apply(*contact.ground, -impulse);
 }
 
-void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
+inline void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, const btVector3& direction) {
     linear = direction;
     angular = arm.cross(direction);
     linearResponse = direction * body.getLinearFactor() * body.getInvMass();
@@ -195,16 +197,16 @@ void WheelSolver::Jacobian::set(const btRigidBody& body, const btVector3& arm, c
                                             : btVector3(0, 0, 0);
 }
 
-float WheelSolver::Jacobian::speed(const btRigidBody& body) const {
+inline float WheelSolver::Jacobian::speed(const btRigidBody& body) const {
     return body.getLinearVelocity().dot(linear) + body.getAngularVelocity().dot(angular);
 }
 
-void WheelSolver::Jacobian::apply(btRigidBody& body, float impulse) const {
+inline void WheelSolver::Jacobian::apply(btRigidBody& body, float impulse) const {
     body.setLinearVelocity(body.getLinearVelocity() + linearResponse * impulse);
     body.setAngularVelocity(body.getAngularVelocity() + angularResponse * impulse);
 }
 
-float WheelSolver::speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
+inline float WheelSolver::speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
                               const Jacobian& ground) const {
     const float speed = own.speed(body);
     return contact.ground ? speed - ground.speed(*contact.ground) : speed;
@@ -219,7 +221,7 @@ void WheelSolver::suspend(Contact& contact, btRigidBody& body, float massShare) 
     // A damper stiffer than the step can carry would overshoot; it may at most stop the motion.
     const float damperLimit = massShare * std::fabs(compressionSpeed) / dt_;
     const float damperForce = clamp(finiteOrZero(s.damper) * compressionSpeed, -damperLimit, damperLimit);
-    const float force = finiteOrZero(std::fmax(0.0f, springForce + damperForce));
+    const float force = finiteOrZero(fmaxInline(0.0f, springForce + damperForce));
     contact.load = force;
     push(contact, body, contact.normal * (force * dt_));
 }
@@ -228,6 +230,7 @@ void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
     Wheel& wheel = *contact.wheel;
     const btVector3& heading = contact.placement.heading;
     btVector3 forward = heading - contact.normal * heading.dot(contact.normal);
+    contact.radius = radiusOf(wheel);
     contact.inertia = spinInertiaOf(wheel);
     contact.spinBefore = wheel.spinRadiansPerSecond_ + limitedTorque(wheel.motorTorque) * dt_ / contact.inertia;
     contact.brakeLimit = brakeLimitOf(wheel, dt_);
@@ -257,13 +260,13 @@ void WheelSolver::prepareFriction(Contact& contact, btRigidBody& body) {
 }
 
 float WheelSolver::spinAfter(const Contact& contact, float forwardImpulse) const {
-    const float momentum = contact.spinBefore * contact.inertia - forwardImpulse * radiusOf(*contact.wheel);
+    const float momentum = contact.spinBefore * contact.inertia - forwardImpulse * contact.radius;
     return braked(momentum, contact.brakeLimit) / contact.inertia;
 }
 
 void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
     if (contact.forwardCap <= 0 && contact.sideCap <= 0) return;
-    const float r = radiusOf(*contact.wheel);
+    const float r = contact.radius;
     const float inertia = contact.inertia;
     const float k = contact.forwardDenominator;
     // Contact speed along the tyre without this tyre's own push; the push x then adds x * k.
@@ -287,11 +290,11 @@ void WheelSolver::solveTyre(Contact& contact, btRigidBody& body) {
 
 void WheelSolver::finish(Contact& contact, btRigidBody& body) {
     Wheel& wheel = *contact.wheel;
-    const float r = radiusOf(wheel);
+    const float r = contact.radius;
     const float spin = capSpin(spinAfter(contact, contact.forwardImpulse), r);
     const btVector3 v = relativeVelocity(contact, body);
     const float along = v.dot(contact.forward);
-    const float scale = std::fmax(std::fabs(along), kSlipFloorSpeed);
+    const float scale = fmaxInline(std::fabs(along), kSlipFloorSpeed);
     wheel.spinRadiansPerSecond_ = spin;
     wheel.spinAngleDegrees_ = wrapAngle360(wheel.spinAngleDegrees_ + spin * dt_ * kRad2Deg);
     wheel.hit_.forwardDir = fromBt(contact.forward);

@@ -17,6 +17,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/Layers.h"
+
 namespace engine {
 
 class PhysicsWorld;
@@ -41,9 +43,10 @@ private:
     struct Jacobian {
         btVector3 linear, angular;
         btVector3 linearResponse, angularResponse;
-        void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
-        float speed(const btRigidBody& body) const;
-        void apply(btRigidBody& body, float impulse) const;
+        [[gnu::always_inline]] void set(const btRigidBody& body, const btVector3& arm, const btVector3& direction);
+        // These two run a few times per tyre per pass: kept inline.
+        [[gnu::always_inline]] float speed(const btRigidBody& body) const;
+        [[gnu::always_inline]] void apply(btRigidBody& body, float impulse) const;
     };
     struct Contact {
         Wheel* wheel;
@@ -53,6 +56,7 @@ private:
         btVector3 point, normal, forward, side;
         Jacobian forwardJacobian, sideJacobian, groundForward, groundSide;
         float load = 0;
+        float radius = 0;
         float inertia = 0;
         float spinBefore = 0;  // after the motor torque, before brake and tyre
         float brakeLimit = 0;  // largest brake impulse on the spin this step
@@ -70,13 +74,16 @@ private:
     void finish(Contact& contact, btRigidBody& body);
     void spinFree(Wheel& wheel);
     float spinAfter(const Contact& contact, float forwardImpulse) const;
-    float speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own, const Jacobian& ground) const;
+    [[gnu::always_inline]] float speedAlong(const Contact& contact, const btRigidBody& body, const Jacobian& own,
+                                            const Jacobian& ground) const;
     btVector3 relativeVelocity(const Contact& contact, const btRigidBody& body) const;
     void push(Contact& contact, btRigidBody& body, const btVector3& impulse);
-    void pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground, float impulse);
+    [[gnu::always_inline]] void pushAlong(Contact& contact, btRigidBody& body, const Jacobian& own, const Jacobian& ground,
+                                          float impulse);
 
     PhysicsWorld& world_;
     float dt_ = 0;
+    LayerMask groundMask_;  // what the current body's wheels stand on
     // Kept between bodies and steps so that solving allocates nothing.
     std::vector<Placement> placements_;
     std::vector<Contact> contacts_;

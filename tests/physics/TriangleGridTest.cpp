@@ -13,10 +13,14 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <vector>
 
 #include "engine/physics/GriddedMeshShape.h"
 #include "engine/physics/MeshTreeCache.h"
+#include "engine/physics/TunnelGuard.h"
 #include "tests/prefs/ScratchDirectory.h"
 
 namespace engine::test {
@@ -115,6 +119,118 @@ TEST(TriangleGrid, AnyRayFindsWhatBulletsTreeWalkFinds) {
         hits += expected.has_value();
     }
     EXPECT_GT(hits, 1000) << "the rays meet the mesh often enough to say something";
+}
+
+// Bullet's triangle test on every triangle of the mesh, in the tree's order: the nearest hit, and of
+// hits at the same distance the first. What the grid finds, without leaving anything out.
+std::optional<Found> everyTriangle(const btBvhTriangleMeshShape& shape, const btVector3& from, const btVector3& to) {
+    struct Each : btTriangleRaycastCallback {
+        Each(const btVector3& f, const btVector3& t) : btTriangleRaycastCallback(f, t) {}
+        btScalar reportHit(const btVector3&, btScalar fraction, int, int index) override {
+            if (!found || fraction < found->fraction) found = Found{fraction, index};
+            return 1;
+        }
+        std::optional<Found> found;
+    } each(from, to);
+    const btVector3 margin(1, 1, 1);
+    shape.processAllTriangles(&each, shape.getLocalAabbMin() - margin, shape.getLocalAabbMax() + margin);
+    return each.found;
+}
+
+// Rays passing a hair beside or onto triangle edges and corners, down onto the ground, slanting, and
+// along and into the wall, which seen from above is a line: the triangles the grid leaves out for lying
+// wholly beside a ray's shadow are never ones Bullet's triangle test would hit.
+TEST(TriangleGrid, RaysGrazingEdgesFindWhatEveryTriangleTestedFinds) {
+    const auto shape = bumpyGround();
+    const float offsets[] = {0, 1e-6f, -1e-6f, 1e-4f, -1e-4f, 1e-3f, -1e-3f, 3e-3f, -3e-3f, 0.02f, -0.02f};
+    int hits = 0;
+    for (int x = -3; x < 3; ++x)
+        for (int z = -3; z < 3; ++z)
+            for (float d : offsets) {
+                const float fx = static_cast<float>(x), fz = static_cast<float>(z);
+                // Beside an edge along x, one along z, the diagonal and a corner.
+                for (const btVector3 at : {btVector3(fx + 0.5f, 0, fz + d), btVector3(fx + d, 0, fz + 0.5f),
+                                           btVector3(fx + 0.5f + d, 0, fz + 0.5f - d), btVector3(fx + d, 0, fz - d)})
+                    for (const btVector3 lean : {btVector3(0, 0, 0), btVector3(0.3f, 0, -0.2f)}) {
+                        const btVector3 from = at + btVector3(0, 2, 0), to = at + lean + btVector3(0, -1, 0);
+                        const auto expected = everyTriangle(*shape, from, to);
+                        ASSERT_EQ(gridWalk(*shape, from, to), expected) << x << " " << z << " " << d;
+                        hits += expected.has_value();
+                    }
+            }
+    for (float d : offsets) {
+        const btVector3 beside[][2] = {{{-9, 1, 10 + d}, {9, 2, 10 + d}},          // along the wall's face
+                                       {{2, 1.5f, 9}, {2.0001f, 1.5f, 10 + d}},      // square into it
+                                       {{-10 + d, 1, 12}, {-10 + d, 1, 8}},          // through its end
+                                       {{3, 3 + d, 9.99f}, {3.5f, 3 + d, 10.01f}}};  // along its top
+        for (const auto& ray : beside) ASSERT_EQ(gridWalk(*shape, ray[0], ray[1]), everyTriangle(*shape, ray[0], ray[1])) << d;
+    }
+    EXPECT_GT(hits, 1000) << "most rays meet the ground";
+}
+
+// A sphere's sweep that the grid finds clear of the mesh (every triangle near it has the whole sweep
+// beyond its plane by more than the sphere and the margins) is one in which Bullet's own sweep through
+// the mesh's tree hits nothing: seeded sweeps along, above, into and through the ground and the wall,
+// with less to spare than the anti-tunnelling sweep keeps.
+TEST(TriangleGrid, SweepsFoundClearHitNothingInBulletsSweep) {
+    const auto shape = bumpyGround();
+    btCollisionObject ground;
+    ground.setCollisionShape(shape.get());
+    const btScalar pad = shape->getMargin() + 0.05f;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-11, 11), up(-0.5f, 3.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
+    int clear = 0, hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const btVector3 from(across(random), up(random), across(random));
+        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
+        const btScalar radius = size(random);
+        btSphereShape sphere(radius);
+        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+        start.setOrigin(from);
+        end.setOrigin(to);
+        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+        btCollisionWorld::objectQuerySingle(&sphere, start, end, &ground, shape.get(), ground.getWorldTransform(), sweep, 0);
+        btVector3 low = from, high = from;
+        low.setMin(to);
+        high.setMax(to);
+        const btVector3 grow(radius + pad, radius + pad, radius + pad);
+        if (shape->grid().sweepClearOf(low - grow, high + grow, from, to, radius + pad)) {
+            ASSERT_FALSE(sweep.hasHit()) << k;
+            ++clear;
+        }
+        hits += sweep.hasHit();
+    }
+    EXPECT_GT(clear, 300) << "the grid clears sweeps often enough to say something";
+    EXPECT_GT(hits, 300) << "and the sweeps hit the mesh often enough";
+}
+
+// Likewise for a tilted ground plane: a sweep found clear of it is one Bullet's sweep finds no hit in.
+TEST(TunnelGuard, SweepsFoundClearOfAPlaneHitNothingInBulletsSweep) {
+    btStaticPlaneShape shape(btVector3(0.1f, 1, -0.2f).normalized(), -0.5f);
+    btCollisionObject plane;
+    plane.setCollisionShape(&shape);
+    plane.setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), 0.05f), btVector3(3, 0.2f, -2)));
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> across(-20, 20), up(-1, 1.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
+    int clear = 0, hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const btVector3 from(across(random), up(random), across(random));
+        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
+        const btScalar radius = size(random);
+        btSphereShape sphere(radius);
+        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+        start.setOrigin(from);
+        end.setOrigin(to);
+        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+        btCollisionWorld::objectQuerySingle(&sphere, start, end, &plane, &shape, plane.getWorldTransform(), sweep, 0);
+        if (TunnelGuard::clearOfPlane(plane, from, to, radius)) {
+            ASSERT_FALSE(sweep.hasHit()) << k;
+            ++clear;
+        }
+        hits += sweep.hasHit();
+    }
+    EXPECT_GT(clear, 300) << "sweeps clear of the plane often enough to say something";
+    EXPECT_GT(hits, 300) << "and sweeps that hit it";
 }
 
 // The contact points a box at `pose` makes with `mesh`, as Bullet's narrow phase finds them.

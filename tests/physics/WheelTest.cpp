@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/FloatMax.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Wheel.h"
 
@@ -322,6 +323,22 @@ TEST_F(WheelTest, NonsenseInputsNeverMakeNaN) {
         EXPECT_TRUE(std::isfinite(w.groundHit().forwardSlip));
         EXPECT_TRUE(std::isfinite(w.groundHit().sidewaysSlip));
     });
+}
+
+// The wheel solve's inline fmax gives std::fmax's very bits, signed zeros and NaNs included.
+TEST(FloatMax, GivesWhatStdFmaxGives) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-3f, FLT_MIN, -FLT_MAX, inf, -inf, nan};
+    for (float a : values)
+        for (float b : values) {
+            const float expected = std::fmax(a, b), got = fmaxInline(a, b);
+            if (std::isnan(a) && std::isnan(b)) {
+                EXPECT_TRUE(std::isnan(got));
+                continue;
+            }
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << a << " " << b;
+            EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected))) << a << " " << b;
+        }
 }
 
 }  // namespace
