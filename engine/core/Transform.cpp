@@ -15,19 +15,32 @@ void Transform::markDirty() {
     for (SceneObject* child : owner_.children()) child->transform().markDirty();
 }
 
+void Transform::localChanged() {
+    localDirty_ = true;
+    markDirty();
+}
+
 void Transform::setLocalPosition(Vector3 p) {
     localPosition_ = p;
-    markDirty();
+    localChanged();
 }
 
 void Transform::setLocalRotation(Quaternion q) {
     localRotation_ = normalized(q);
-    markDirty();
+    localChanged();
 }
 
 void Transform::setLocalScale(Vector3 s) {
     localScale_ = s;
-    markDirty();
+    localChanged();
+}
+
+const Matrix4& Transform::localMatrix() const {
+    if (localDirty_) {
+        localMatrix_ = Matrix4::trs(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
+    return localMatrix_;
 }
 
 void Transform::refresh() const {
@@ -80,7 +93,7 @@ void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
     Transform* par = parent();
     localPosition_ = par ? par->inverseTransformPoint(p) : p;
     localRotation_ = normalized(par ? inverse(par->rotation()) * q : q);
-    markDirty();
+    localChanged();
 }
 
 void Transform::translate(Vector3 delta, Space space) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "tests/core/Recorder.h"
@@ -195,4 +197,37 @@ TEST(Transforms, PoseVersionFollowsAncestors) {
     parent.transform().setPosition({0, 1, 0});
     EXPECT_NE(child.transform().poseVersion(), before);
     EXPECT_NEAR(child.transform().position().y, 1, 1e-6);
+}
+
+namespace {
+// The world matrix built from scratch from every local pose up the chain.
+Matrix4 worldFromScratch(const Transform& t) {
+    const Matrix4 local = Matrix4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() ? worldFromScratch(*t.parent()) * local : local;
+}
+}  // namespace
+
+TEST(Transforms, KeptMatricesMatchTheMatricesBuiltFromScratch) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& root = scene.createObject("Root");
+    SceneObject& middle = scene.createObject("Middle", &root);
+    SceneObject& leaf = scene.createObject("Leaf", &middle);
+    SceneObject& other = scene.createObject("Other");
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"root moves", [&] { root.transform().setPosition({3, 1, -2}); }},
+        {"middle turns", [&] { middle.transform().setLocalEulerAngles({10, 70, 5}); }},
+        {"leaf shifts", [&] { leaf.transform().setLocalPosition({0.5f, 0.25f, 1}); }},
+        {"middle scales", [&] { middle.transform().setLocalScale({2, 1, 0.5f}); }},
+        {"root is posed", [&] { root.transform().setPositionAndRotation({-7, 2, 9}, Quaternion::euler({0, 33, 12})); }},
+        {"leaf is placed in the world", [&] { leaf.transform().setPosition({1, 2, 3}); }},
+        {"leaf turns in the world", [&] { leaf.transform().rotate({0, 1, 0}, 25, Space::World); }},
+        {"middle moves to another parent", [&] { middle.setParent(&other, true); }},
+        {"the new parent moves", [&] { other.transform().setPosition({4, -1, 6}); }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        for (SceneObject* object : {&root, &middle, &leaf})
+            EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << what << ", " << object->name();
+    }
 }
