@@ -11,6 +11,7 @@ Transform* Transform::parent() const {
 
 void Transform::markDirty() {
     dirty_ = true;
+    rotationDirty_ = true;
     ++poseVersion_;
     for (SceneObject* child : owner_.children()) child->transform().markDirty();
 }
@@ -45,13 +46,8 @@ const Matrix4& Transform::localMatrix() const {
 
 void Transform::refresh() const {
     if (!dirty_) return;
-    if (Transform* p = parent()) {
-        localToWorld_ = p->localToWorld() * localMatrix();
-        worldRotation_ = p->rotation() * localRotation_;
-    } else {
-        localToWorld_ = localMatrix();
-        worldRotation_ = localRotation_;
-    }
+    const Transform* p = parent();
+    localToWorld_ = p ? p->localToWorld() * localMatrix() : localMatrix();
     dirty_ = false;
 }
 
@@ -69,7 +65,11 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    refresh();
+    if (rotationDirty_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
     return worldRotation_;
 }
 

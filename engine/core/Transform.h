@@ -91,6 +91,8 @@ private:
     mutable Matrix4 localMatrix_;
     mutable bool dirty_ = true;
     mutable Matrix4 localToWorld_;
+    // Kept apart from the matrix: most readers want only one of the two.
+    mutable bool rotationDirty_ = true;
     mutable Quaternion worldRotation_;
     std::uint32_t poseVersion_ = 0;
 };

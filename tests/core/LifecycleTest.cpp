@@ -205,9 +205,17 @@ Matrix4 worldFromScratch(const Transform& t) {
     const Matrix4 local = Matrix4::trs(t.localPosition(), t.localRotation(), t.localScale());
     return t.parent() ? worldFromScratch(*t.parent()) * local : local;
 }
+
+Quaternion rotationFromScratch(const Transform& t) {
+    return t.parent() ? rotationFromScratch(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+void expectSameBits(Quaternion a, Quaternion b, const std::string& what) {
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << what;
+}
 }  // namespace
 
-TEST(Transforms, KeptMatricesMatchTheMatricesBuiltFromScratch) {
+TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
     Engine engine;
     Scene& scene = engine.createEmptyScene("Test");
     SceneObject& root = scene.createObject("Root");
@@ -225,9 +233,15 @@ TEST(Transforms, KeptMatricesMatchTheMatricesBuiltFromScratch) {
         {"middle moves to another parent", [&] { middle.setParent(&other, true); }},
         {"the new parent moves", [&] { other.transform().setPosition({4, -1, 6}); }},
     };
-    for (const auto& [what, move] : moves) {
+    for (std::size_t step = 0; step < moves.size(); ++step) {
+        const auto& [what, move] = moves[step];
         move();
-        for (SceneObject* object : {&root, &middle, &leaf})
-            EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << what << ", " << object->name();
+        for (SceneObject* object : {&root, &middle, &leaf}) {
+            const std::string where = std::string(what) + ", " + object->name();
+            // The rotation first on odd steps, the matrix first on even ones: each is kept apart.
+            if (step % 2 == 1) expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+            EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << where;
+            expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+        }
     }
 }
