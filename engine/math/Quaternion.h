@@ -24,6 +24,8 @@ struct Quaternion {
     // The same rotation as euler(x, y, z) with each angle in [0, 360); at x = +-90 (gimbal lock)
     // z is 0 and y carries the whole turn about the vertical.
     Vector3 eulerAngles() const;
+    // eulerAngles().y, without working out the other two.
+    float yaw() const;
     // The shortest form: deg in [0, 180] and a unit axis (right for identity).
     void toAngleAxis(float& deg, Vector3& axis) const;
 
