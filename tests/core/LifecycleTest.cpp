@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
 #include "tests/core/Recorder.h"
 
 using namespace engine;
@@ -151,6 +153,41 @@ class DeclaresNoCallbacks : public Component {};
 LANEWAY_COMPONENT(InheritsCallbacks) {}
 LANEWAY_COMPONENT(HidesCallbacks) {}
 LANEWAY_COMPONENT(DeclaresNoCallbacks) {}
+
+// Fails every frame callback after noting it.
+class FailsCallbacks : public test::Recorder {
+protected:
+    void onPhysicsStep() override { fail("physics"); }
+    void onUpdate() override { fail("update"); }
+    void onLateUpdate() override { fail("late"); }
+
+private:
+    void fail(const std::string& what) {
+        note(what);
+        throw std::runtime_error("broke in " + what);
+    }
+};
+LANEWAY_COMPONENT(FailsCallbacks) {}
+
+TEST(Lifecycle, AFailingFrameCallbackIsReportedAndTheOthersStillRun) {
+    Journal journal;
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    record(scene.createObject("A"), journal, "a");
+    auto failing = std::make_unique<FailsCallbacks>();
+    failing->journal = &journal;
+    failing->label = "f";
+    scene.createObject("Broken").addComponent(std::move(failing));
+    record(scene.createObject("B"), journal, "b");
+    engine.runFrame(kFrame);
+    journal.clear();
+    LogCapture log;
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.physics", "f.physics", "b.physics", "a.update", "f.update", "b.update", "a.late",
+                                "f.late", "b.late"}));
+    for (const char* what : {"physics step", "frame update", "late update"})
+        EXPECT_TRUE(log.contains(std::string(what) + " of FailsCallbacks on \"Broken\" failed: broke in")) << what;
+}
 
 TEST(Lifecycle, RegisteredClassesGetTheFrameCallbacksTheyDeclareInSceneOrder) {
     Journal journal;  // outlives the engine, whose end destroys the recorders
