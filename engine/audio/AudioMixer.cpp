@@ -57,6 +57,15 @@ AudioMixer::VoiceId AudioMixer::start(std::shared_ptr<const AudioClip> clip, dou
 
 void AudioMixer::set(VoiceId id, const VoiceParameters& parameters) {
     std::lock_guard lock(mutex_);
+    setLocked(id, parameters);
+}
+
+void AudioMixer::set(const std::vector<VoiceUpdate>& updates) {
+    std::lock_guard lock(mutex_);
+    for (const VoiceUpdate& update : updates) setLocked(update.voice, update.parameters);
+}
+
+void AudioMixer::setLocked(VoiceId id, const VoiceParameters& parameters) {
     Voice* voice = find(id);
     if (!voice) return;
     if (parameters.gainLeft != voice->targetLeft || parameters.gainRight != voice->targetRight)

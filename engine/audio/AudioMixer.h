@@ -35,6 +35,12 @@ public:
 
     VoiceId start(std::shared_ptr<const AudioClip> clip, double startSeconds, const VoiceParameters& parameters);
     void set(VoiceId voice, const VoiceParameters& parameters);
+    struct VoiceUpdate {
+        VoiceId voice;
+        VoiceParameters parameters;
+    };
+    // Sets many voices under one lock (a scene's sources, once a frame).
+    void set(const std::vector<VoiceUpdate>& updates);
     // The voice fades out over the ramp and is gone for the caller at once.
     void stop(VoiceId voice);
     // Started and not yet at its end; paused voices count.
@@ -76,6 +82,7 @@ private:
         float stepRight = 0;
         int rampLeft = 0;
     };
+    void setLocked(VoiceId voice, const VoiceParameters& parameters);
     Voice* find(VoiceId voice);
     const Voice* find(VoiceId voice) const;
     void mixVoice(Voice& voice, float* stereo, int frames);

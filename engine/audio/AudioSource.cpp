@@ -89,19 +89,18 @@ void AudioSource::setTime(float seconds) {
         startTime_ = clamped;
 }
 
-// Once per source and frame: the position is worked out once, and the mixer looked up once.
-void AudioSource::updateVoice(const ListenerPose& listener, float deltaTime) {
+// Once per source and frame: the position is worked out once, and the scene hands its mixer over.
+void AudioSource::updateVoice(const ListenerPose& listener, float deltaTime, const AudioMixer& mixer,
+                              std::vector<AudioMixer::VoiceUpdate>& updates) {
     const Vector3 position = transform().position();
     motion_.follow(position, deltaTime);
-    applyToVoice(listener, position);
+    if (voice_ != AudioMixer::kNoVoice) updates.push_back({voice_, voiceParameters(listener, mixer, position)});
 }
 
-void AudioSource::applyToVoice(const ListenerPose& listener) { applyToVoice(listener, transform().position()); }
-
-void AudioSource::applyToVoice(const ListenerPose& listener, Vector3 position) {
+void AudioSource::applyToVoice(const ListenerPose& listener) {
     if (voice_ == AudioMixer::kNoVoice) return;
     AudioMixer& voices = mixer();
-    voices.set(voice_, voiceParameters(listener, voices, position));
+    voices.set(voice_, voiceParameters(listener, voices, transform().position()));
 }
 
 void AudioSource::onEnable() {

@@ -42,8 +42,10 @@ public:
     float time() const;
     void setTime(float seconds);
 
-    // Called by the scene's audio once per frame: follows the object's motion and updates the voice.
-    void updateVoice(const ListenerPose& listener, float deltaTime);
+    // Called by the scene's audio once per frame: follows the object's motion and adds what its voice
+    // is to be set to (the scene sets them all at once).
+    void updateVoice(const ListenerPose& listener, float deltaTime, const AudioMixer& mixer,
+                     std::vector<AudioMixer::VoiceUpdate>& updates);
 
     void onEnable() override;
     void onDisable() override;
@@ -52,7 +54,6 @@ private:
     AudioMixer& mixer() const;
     VoiceParameters voiceParameters(const ListenerPose& listener, const AudioMixer& mixer, Vector3 position) const;
     void applyToVoice(const ListenerPose& listener);
-    void applyToVoice(const ListenerPose& listener, Vector3 position);
 
     AudioMixer::VoiceId voice_ = AudioMixer::kNoVoice;
     MotionTracker motion_;

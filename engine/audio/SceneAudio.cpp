@@ -41,7 +41,9 @@ void SceneAudio::lateFrame() {
     const Time& time = scene_.engine().time();
     for (AudioListener* listener : listeners_) listener->followMotion(time.deltaTime());
     const ListenerPose listener = listenerPose();
-    for (AudioSource* source : sources_) source->updateVoice(listener, time.deltaTime());
+    voiceUpdates_.clear();
+    for (AudioSource* source : sources_) source->updateVoice(listener, time.deltaTime(), *mixer_, voiceUpdates_);
+    mixer_->set(voiceUpdates_);
     if (!mixer_->deviceDriven()) mixer_->advance(time.unscaledDeltaTime());
 }
 

@@ -42,6 +42,7 @@ private:
     std::shared_ptr<AudioMixer> mixer_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
+    std::vector<AudioMixer::VoiceUpdate> voiceUpdates_;  // kept between frames: no allocation per frame
 };
 
 }  // namespace engine

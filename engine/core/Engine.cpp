@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
@@ -21,7 +22,10 @@ Engine::~Engine() {
     makeCurrent();
     if (scene_) scene_->close();
     scene_.reset();
+    // Lookups made while the owned objects end go by type, and none stays pointing at an ended one.
+    ownedBySlot_.clear();
     owned_.clear();
+    ownedBySlot_.clear();
     if (newerLive_) newerLive_->olderLive_ = olderLive_;
     else newestLive = olderLive_;
     if (olderLive_) olderLive_->newerLive_ = newerLive_;
@@ -29,6 +33,11 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return currentEngine; }
+
+std::size_t Engine::nextOwnedSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void Engine::makeCurrent() { currentEngine = this; }
 

@@ -58,13 +58,12 @@ public:
     // the virtual axes or the game's design data.
     template <class T>
     T& owned() {
-        auto it = owned_.find(typeid(T));
-        if (it != owned_.end()) return *static_cast<T*>(it->second.get());
-        std::shared_ptr<T> created;
-        if constexpr (std::is_constructible_v<T, Engine&>) created = std::make_shared<T>(*this);
-        else created = std::make_shared<T>();
-        owned_.emplace(typeid(T), created);
-        return *created;
+        const std::size_t slot = ownedSlot<T>();
+        if (slot < ownedBySlot_.size() && ownedBySlot_[slot]) return *static_cast<T*>(ownedBySlot_[slot]);
+        T& found = findOrCreateOwned<T>();
+        if (slot >= ownedBySlot_.size()) ownedBySlot_.resize(slot + 1);
+        ownedBySlot_[slot] = &found;
+        return found;
     }
 
     // The engine this thread works with: the one that last began a frame or a load on it, else the
@@ -88,7 +87,26 @@ private:
 
     void makeCurrent();
 
+    template <class T>
+    T& findOrCreateOwned() {
+        auto it = owned_.find(typeid(T));
+        if (it != owned_.end()) return *static_cast<T*>(it->second.get());
+        std::shared_ptr<T> created;
+        if constexpr (std::is_constructible_v<T, Engine&>) created = std::make_shared<T>(*this);
+        else created = std::make_shared<T>();
+        owned_.emplace(typeid(T), created);
+        return *created;
+    }
+    // Owned objects are looked up many times a frame: by a number per type, not by hashing its name.
+    static std::size_t nextOwnedSlot();
+    template <class T>
+    static std::size_t ownedSlot() {
+        static const std::size_t slot = nextOwnedSlot();
+        return slot;
+    }
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;
+    std::vector<void*> ownedBySlot_;
     Time time_;
     Random random_;
     // This thread's live engines, newest first: a plain list so that an engine destroyed at exit, after

@@ -34,13 +34,17 @@ namespace {
 // Frame times are floats: a wait of 0.1 s after five 0.02 s frames must be due, not a hair short.
 constexpr double kTimeTolerance = 1e-5;
 
+void reportFailure(const Component& c, const char* what, const std::exception& e) {
+    log::error(std::string(what) + " of " + c.typeInfo().name + " on \"" + c.object().path() + "\" failed: " + e.what());
+}
+
 // A failing callback is reported and the frame goes on, like every other component failure.
 template <class F>
 void guarded(const Component& c, const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        log::error(std::string(what) + " of " + c.typeInfo().name + " on \"" + c.object().path() + "\" failed: " + e.what());
+        reportFailure(c, what, e);
     }
 }
 }  // namespace
@@ -215,27 +219,38 @@ void Scene::registerComponent(Component& component) {
     if (has.lateUpdate) lateUpdaters_.push_back(&component);
 }
 
+// The pass is guarded as a whole, not call by call (the pass costs less so): a failing callback is
+// reported and the pass goes on with the next component.
 template <class Callback>
-void Scene::dispatch(const std::vector<Component*>& list, Callback callback) {
+void Scene::dispatch(const std::vector<Component*>& list, const char* what, Callback callback) {
     runPendingStarts();
     // Components that join during the pass wait for the next one.
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (c->live_ && c->started_) callback(*c);
+    const std::size_t n = list.size();
+    std::size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                Component* c = list[i];
+                if (c->live_ && c->started_) callback(*c);
+            }
+        } catch (const std::exception& e) {
+            reportFailure(*list[i], what, e);
+            ++i;
+        }
     }
 }
 
 void Scene::runPhysicsStep(float fixedDeltaTime) {
-    dispatch(physicsSteppers_, [](Component& c) { guarded(c, "physics step", [&c] { c.onPhysicsStep(); }); });
+    dispatch(physicsSteppers_, "physics step", [](Component& c) { c.onPhysicsStep(); });
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->physicsStep(fixedDeltaTime);
 }
 
 void Scene::runUpdate() {
-    dispatch(updaters_, [](Component& c) { guarded(c, "frame update", [&c] { c.onUpdate(); }); });
+    dispatch(updaters_, "frame update", [](Component& c) { c.onUpdate(); });
 }
 
 void Scene::runLateUpdate() {
-    dispatch(lateUpdaters_, [](Component& c) { guarded(c, "late update", [&c] { c.onLateUpdate(); }); });
+    dispatch(lateUpdaters_, "late update", [](Component& c) { c.onLateUpdate(); });
 }
 
 void Scene::runLateServices() {

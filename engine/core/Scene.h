@@ -131,7 +131,7 @@ private:
                                  const std::pair<Vector3, Quaternion>* pose);
     void runPendingStarts();
     template <class Callback>
-    void dispatch(const std::vector<Component*>& list, Callback callback);
+    void dispatch(const std::vector<Component*>& list, const char* what, Callback callback);
     bool resumeIfDue(RunningRoutine& routine);
     void registerWait(RoutineTask& task);
     void destroyNow(SceneObject& object);

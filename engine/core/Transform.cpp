@@ -11,34 +11,43 @@ Transform* Transform::parent() const {
 
 void Transform::markDirty() {
     dirty_ = true;
+    rotationDirty_ = true;
     ++poseVersion_;
     for (SceneObject* child : owner_.children()) child->transform().markDirty();
 }
 
+void Transform::localChanged() {
+    localDirty_ = true;
+    markDirty();
+}
+
 void Transform::setLocalPosition(Vector3 p) {
     localPosition_ = p;
-    markDirty();
+    localChanged();
 }
 
 void Transform::setLocalRotation(Quaternion q) {
     localRotation_ = normalized(q);
-    markDirty();
+    localChanged();
 }
 
 void Transform::setLocalScale(Vector3 s) {
     localScale_ = s;
-    markDirty();
+    localChanged();
+}
+
+const Matrix4& Transform::localMatrix() const {
+    if (localDirty_) {
+        localMatrix_ = Matrix4::trs(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
+    return localMatrix_;
 }
 
 void Transform::refresh() const {
     if (!dirty_) return;
-    if (Transform* p = parent()) {
-        localToWorld_ = p->localToWorld() * localMatrix();
-        worldRotation_ = p->rotation() * localRotation_;
-    } else {
-        localToWorld_ = localMatrix();
-        worldRotation_ = localRotation_;
-    }
+    const Transform* p = parent();
+    localToWorld_ = p ? p->localToWorld() * localMatrix() : localMatrix();
     dirty_ = false;
 }
 
@@ -56,7 +65,11 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    refresh();
+    if (rotationDirty_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
     return worldRotation_;
 }
 
@@ -80,7 +93,7 @@ void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
     Transform* par = parent();
     localPosition_ = par ? par->inverseTransformPoint(p) : p;
     localRotation_ = normalized(par ? inverse(par->rotation()) * q : q);
-    markDirty();
+    localChanged();
 }
 
 void Transform::translate(Vector3 delta, Space space) {

@@ -75,7 +75,8 @@ private:
         Vector3 position;
         Quaternion rotation;
     };
-    Matrix4 localMatrix() const { return Matrix4::trs(localPosition_, localRotation_, localScale_); }
+    const Matrix4& localMatrix() const;
+    void localChanged();
     void refresh() const;
 
     SceneObject& owner_;
@@ -84,8 +85,14 @@ private:
     Vector3 localScale_{1, 1, 1};
     std::optional<Pose> renderPose_;
 
+    // Most children never move against their parent: their local matrix is built once, not every time
+    // the parent moves.
+    mutable bool localDirty_ = true;
+    mutable Matrix4 localMatrix_;
     mutable bool dirty_ = true;
     mutable Matrix4 localToWorld_;
+    // Kept apart from the matrix: most readers want only one of the two.
+    mutable bool rotationDirty_ = true;
     mutable Quaternion worldRotation_;
     std::uint32_t poseVersion_ = 0;
 };

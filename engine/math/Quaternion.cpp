@@ -74,29 +74,45 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     return normalized(Quaternion{c.x, c.y, c.z, 1.0f + d});
 }
 
-Vector3 Quaternion::eulerAngles() const {
-    const Quaternion q = normalized(*this);
-    // Elements of the rotation matrix R = Ry * Rx * Rz that isolate each angle.
-    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
-    const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+namespace {
+
+// Elements of the rotation matrix R = Ry * Rx * Rz (q unit) that isolate each angle.
+float cosPitch(const Quaternion& q) {
     const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
     const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    // atan2 keeps pitch accurate near +-90, where asin of the sine would lose digits.
-    const float cosX = std::sqrt(m10 * m10 + m11 * m11);
-    const float xRad = std::atan2(-m12, cosX);
-    float yRad = 0.0f;
-    float zRad = 0.0f;
+    return std::sqrt(m10 * m10 + m11 * m11);
+}
+
+float yawRadians(const Quaternion& q, float cosX) {
     if (cosX > 1e-4f) {
-        yRad = std::atan2(m02, m22);
-        zRad = std::atan2(m10, m11);
-    } else {
-        // Pitch straight up or down: yaw and roll turn about the same axis, so yaw takes it all.
-        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-        const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
-        yRad = std::atan2(-m20, m00);
+        const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
+        const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+        return std::atan2(m02, m22);
     }
+    // Pitch straight up or down: yaw and roll turn about the same axis, so yaw takes it all.
+    const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+    const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
+    return std::atan2(-m20, m00);
+}
+
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const {
+    const Quaternion q = normalized(*this);
+    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+    const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    const float cosX = cosPitch(q);
+    // atan2 keeps pitch accurate near +-90, where asin of the sine would lose digits.
+    const float xRad = std::atan2(-m12, cosX);
+    const float yRad = yawRadians(q, cosX);
+    const float zRad = cosX > 1e-4f ? std::atan2(m10, m11) : 0.0f;
     return {wrapAngle360(xRad * kRad2Deg), wrapAngle360(yRad * kRad2Deg), wrapAngle360(zRad * kRad2Deg)};
+}
+
+float Quaternion::yaw() const {
+    const Quaternion q = normalized(*this);
+    return wrapAngle360(yawRadians(q, cosPitch(q)) * kRad2Deg);
 }
 
 void Quaternion::toAngleAxis(float& deg, Vector3& axis) const {
@@ -110,20 +126,6 @@ void Quaternion::toAngleAxis(float& deg, Vector3& axis) const {
 
 bool Quaternion::operator==(const Quaternion& o) const {
     return std::fabs(dot(normalized(*this), normalized(o))) > 1.0f - 1e-6f;
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    // v' = v + 2w(u x v) + 2u x (u x v), the expanded form of q v q^-1 for a unit q.
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = 2.0f * cross(u, v);
-    return v + q.w * t + cross(u, t);
 }
 
 Quaternion normalized(Quaternion q) {

@@ -24,6 +24,8 @@ struct Quaternion {
     // The same rotation as euler(x, y, z) with each angle in [0, 360); at x = +-90 (gimbal lock)
     // z is 0 and y carries the whole turn about the vertical.
     Vector3 eulerAngles() const;
+    // eulerAngles().y, without working out the other two.
+    float yaw() const;
     // The shortest form: deg in [0, 180] and a unit axis (right for identity).
     void toAngleAxis(float& deg, Vector3& axis) const;
 
@@ -31,8 +33,20 @@ struct Quaternion {
     bool operator==(const Quaternion& o) const;
 };
 
-Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+// Inline: transforms and the car's physics compose and turn with these many times a step.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    // v' = v + 2w(u x v) + 2u x (u x v), the expanded form of q v q^-1 for a unit q.
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = 2.0f * cross(u, v);
+    return v + q.w * t + cross(u, t);
+}
 
 inline float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 // A zero quaternion gives identity.

@@ -299,8 +299,9 @@ void Vel_SceneManager::GameTime() {
 }
 
 // The HUD's clock never reads below zero (the countdown's last frame overshoots) and stops at the
-// player's finish time, as the finish dialog shows it.
+// player's finish time, as the finish dialog shows it. A race that nothing draws keeps no clock text.
 void Vel_SceneManager::GenTimeSpanFromSeconds(float seconds) {
+    if (engine().nothingDraws()) return;
     const RacerInfo& player = racerInfo[0];
     timeString = raceClockText(player.finishedRace ? player.finishTime : std::max(0.0f, seconds));
     setText(managerReference.timerText, timeString);
@@ -309,6 +310,7 @@ void Vel_SceneManager::GenTimeSpanFromSeconds(float seconds) {
 void Vel_SceneManager::CalculateRacerPositions() {
     canCalculatePosition = false;
     const auto& rows = managerReference.positionText;
+    const bool shown = !engine().nothingDraws();
     for (RacerInfo& racer : racerInfo) {
         if (racer.racer && racer.currentWaypoint)
             racer.checkpointDistance =
@@ -318,7 +320,7 @@ void Vel_SceneManager::CalculateRacerPositions() {
         const float tieBreak = racer.finishedRace ? kFinishOrderWeight * racer.finalStanding : racer.distanceScore;
         racer.totalScore = racer.positionScore + tieBreak;
         const int row = racer.position - 1;
-        if (row >= 0 && row < static_cast<int>(rows.size())) setText(rows[row], "   " + racer.racerName);
+        if (shown && row >= 0 && row < static_cast<int>(rows.size())) setText(rows[row], "   " + racer.racerName);
     }
     for (int j = 0; j < racerCount(); ++j) toSort2[j] = racerInfo[j].totalScore;
     toSort = placesByScore(toSort2);
@@ -329,9 +331,11 @@ void Vel_SceneManager::CalculateRacerPositions() {
 void Vel_SceneManager::UIPositionDisplay() {
     const RacerInfo& player = racerInfo[0];
     if (SenceManagerNew* flow = raceFlow()) flow->RotbePlayer = player.position;
-    setText(managerReference.playerPositionText, std::to_string(player.position) + "/" + std::to_string(racerCount()));
-    setText(managerReference.playerLapText,
-            std::to_string(player.lap) + " / " + std::to_string(raceData_->raceLaps[raceNumber()]));
+    if (!engine().nothingDraws()) {
+        setText(managerReference.playerPositionText, std::to_string(player.position) + "/" + std::to_string(racerCount()));
+        setText(managerReference.playerLapText,
+                std::to_string(player.lap) + " / " + std::to_string(raceData_->raceLaps[raceNumber()]));
+    }
     applyLeaderboardRows();
 }
 

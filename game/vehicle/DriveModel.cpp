@@ -51,7 +51,7 @@ void steerFrontWheels(const Car& car, float angle) {
 void assistSteering(const Car& car, State& state, float helper) {
     for (engine::Wheel* wheel : car.wheels)
         if (wheel && wheel->groundHit().normal == engine::Vector3{}) return;
-    const float yaw = car.frame->eulerAngles().y;
+    const float yaw = car.frame->rotation().yaw();
     if (std::fabs(state.lastYaw - yaw) < kSteerAssistLimitDegrees && car.body) {
         const engine::Quaternion turn = engine::Quaternion::angleAxis((yaw - state.lastYaw) * helper, engine::Vector3::up());
         car.body->setVelocity(turn * car.body->velocity());

@@ -20,13 +20,15 @@ std::string formatWhole(float value) {
 
 void Vel_CarController::updateRevs(const drive::Car& car, drive::State& state) {
     const float dt = time().deltaTime();
+    // The revs' slider is only ever looked at (the rev gauge shows it).
+    const bool shown = RPMSlider && !engine().nothingDraws();
     if (playerCar && manual) {
         const float pedal = state.gear == -1 ? BrakeInput : AccelInput;
         drive::manualRevs(state, speed, currentGearSpeedLimit, pedal, minRPM, maxRPM, RPMFallRate, dt);
-        if (RPMSlider) RPMSlider->setValue(state.gearFactor);
+        if (shown) RPMSlider->setValue(state.gearFactor);
     } else {
         drive::automaticRevs(state, speedRatio(car), NoOfGears, dt);
-        if (RPMSlider) RPMSlider->setValue(state.gearFactor);
+        if (shown) RPMSlider->setValue(state.gearFactor);
     }
     drive::revsInGear(state, NoOfGears, revRangeBoundary);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/ObjectTemplate.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -20,7 +21,8 @@ void Vel_CarController::onUpdate() {
 
 // A full tank with nitro off also takes the spend branch: it dips for one frame and refills on the next.
 void Vel_CarController::updateNitro(float dt) {
-    if (nitroSlider) nitroSlider->setValue(nitroAmount);
+    // The tank's slider is only ever looked at.
+    if (nitroSlider && !engine().nothingDraws()) nitroSlider->setValue(nitroAmount);
     if (!nitroOn && nitroAmount < nitroDuration) {
         nitroAmount = std::fmin(nitroAmount + nitroRefillRate * dt, nitroDuration);
         return;

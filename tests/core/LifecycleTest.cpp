@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
 #include "tests/core/Recorder.h"
 
 using namespace engine;
@@ -150,6 +154,41 @@ LANEWAY_COMPONENT(InheritsCallbacks) {}
 LANEWAY_COMPONENT(HidesCallbacks) {}
 LANEWAY_COMPONENT(DeclaresNoCallbacks) {}
 
+// Fails every frame callback after noting it.
+class FailsCallbacks : public test::Recorder {
+protected:
+    void onPhysicsStep() override { fail("physics"); }
+    void onUpdate() override { fail("update"); }
+    void onLateUpdate() override { fail("late"); }
+
+private:
+    void fail(const std::string& what) {
+        note(what);
+        throw std::runtime_error("broke in " + what);
+    }
+};
+LANEWAY_COMPONENT(FailsCallbacks) {}
+
+TEST(Lifecycle, AFailingFrameCallbackIsReportedAndTheOthersStillRun) {
+    Journal journal;
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    record(scene.createObject("A"), journal, "a");
+    auto failing = std::make_unique<FailsCallbacks>();
+    failing->journal = &journal;
+    failing->label = "f";
+    scene.createObject("Broken").addComponent(std::move(failing));
+    record(scene.createObject("B"), journal, "b");
+    engine.runFrame(kFrame);
+    journal.clear();
+    LogCapture log;
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.physics", "f.physics", "b.physics", "a.update", "f.update", "b.update", "a.late",
+                                "f.late", "b.late"}));
+    for (const char* what : {"physics step", "frame update", "late update"})
+        EXPECT_TRUE(log.contains(std::string(what) + " of FailsCallbacks on \"Broken\" failed: broke in")) << what;
+}
+
 TEST(Lifecycle, RegisteredClassesGetTheFrameCallbacksTheyDeclareInSceneOrder) {
     Journal journal;  // outlives the engine, whose end destroys the recorders
     Engine engine;
@@ -195,4 +234,51 @@ TEST(Transforms, PoseVersionFollowsAncestors) {
     parent.transform().setPosition({0, 1, 0});
     EXPECT_NE(child.transform().poseVersion(), before);
     EXPECT_NEAR(child.transform().position().y, 1, 1e-6);
+}
+
+namespace {
+// The world matrix built from scratch from every local pose up the chain.
+Matrix4 worldFromScratch(const Transform& t) {
+    const Matrix4 local = Matrix4::trs(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() ? worldFromScratch(*t.parent()) * local : local;
+}
+
+Quaternion rotationFromScratch(const Transform& t) {
+    return t.parent() ? rotationFromScratch(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+void expectSameBits(Quaternion a, Quaternion b, const std::string& what) {
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << what;
+}
+}  // namespace
+
+TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& root = scene.createObject("Root");
+    SceneObject& middle = scene.createObject("Middle", &root);
+    SceneObject& leaf = scene.createObject("Leaf", &middle);
+    SceneObject& other = scene.createObject("Other");
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"root moves", [&] { root.transform().setPosition({3, 1, -2}); }},
+        {"middle turns", [&] { middle.transform().setLocalEulerAngles({10, 70, 5}); }},
+        {"leaf shifts", [&] { leaf.transform().setLocalPosition({0.5f, 0.25f, 1}); }},
+        {"middle scales", [&] { middle.transform().setLocalScale({2, 1, 0.5f}); }},
+        {"root is posed", [&] { root.transform().setPositionAndRotation({-7, 2, 9}, Quaternion::euler({0, 33, 12})); }},
+        {"leaf is placed in the world", [&] { leaf.transform().setPosition({1, 2, 3}); }},
+        {"leaf turns in the world", [&] { leaf.transform().rotate({0, 1, 0}, 25, Space::World); }},
+        {"middle moves to another parent", [&] { middle.setParent(&other, true); }},
+        {"the new parent moves", [&] { other.transform().setPosition({4, -1, 6}); }},
+    };
+    for (std::size_t step = 0; step < moves.size(); ++step) {
+        const auto& [what, move] = moves[step];
+        move();
+        for (SceneObject* object : {&root, &middle, &leaf}) {
+            const std::string where = std::string(what) + ", " + object->name();
+            // The rotation first on odd steps, the matrix first on even ones: each is kept apart.
+            if (step % 2 == 1) expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+            EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << where;
+            expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+        }
+    }
 }

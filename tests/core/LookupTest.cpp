@@ -54,3 +54,26 @@ TEST_F(Lookups, CannotParentAnObjectUnderItsOwnDescendant) {
     EXPECT_EQ(root.parent(), nullptr);
     EXPECT_TRUE(log.contains("descendant"));
 }
+
+namespace {
+struct Tally {
+    int count = 0;
+};
+struct EngineNote {
+    explicit EngineNote(Engine& made) : engine(&made) {}
+    Engine* engine;
+};
+}  // namespace
+
+TEST(OwnedObjects, EachEngineKeepsOneOfEachTypeFoundAgainOnEveryLookUp) {
+    Engine first;
+    Engine second;
+    first.owned<Tally>().count = 3;
+    EXPECT_EQ(&first.owned<Tally>(), &first.owned<Tally>());
+    EXPECT_EQ(first.owned<Tally>().count, 3);
+    EXPECT_EQ(second.owned<Tally>().count, 0) << "another engine has its own";
+    EXPECT_NE(&first.owned<Tally>(), &second.owned<Tally>());
+    EXPECT_EQ(first.owned<EngineNote>().engine, &first) << "made with the engine that owns it";
+    EXPECT_EQ(second.owned<EngineNote>().engine, &second);
+    EXPECT_EQ(&first.owned<EngineNote>(), &first.owned<EngineNote>());
+}

@@ -48,6 +48,17 @@ TEST(Quaternion, EulerAnglesGiveBackTheSameAnglesAwayFromGimbalLock) {
     }
 }
 
+TEST(Quaternion, YawIsTheEulerAnglesYawToTheBit) {
+    const Vector3 cases[] = {{0, 0, 0},   {30, 45, 60}, {10, 200, 350}, {-45, -30, 170}, {89.99f, 10, 20},
+                             {90, 30, 40}, {-90, 10, 20}, {180, 0, 0},   {0, 359.9f, 0},  {-0.001f, 0, 0}};
+    for (const Vector3& c : cases) {
+        const Quaternion q = Quaternion::euler(c);
+        EXPECT_EQ(q.yaw(), q.eulerAngles().y) << c.x << "," << c.y << "," << c.z;
+        const Quaternion unnormalised{q.x * 3, q.y * 3, q.z * 3, q.w * 3};
+        EXPECT_EQ(unnormalised.yaw(), unnormalised.eulerAngles().y) << c.x << "," << c.y << "," << c.z;
+    }
+}
+
 TEST(Quaternion, LookRotationPointsForwardAlongEachAxis) {
     const Vector3 directions[] = {Vector3::forward(), Vector3::back(), Vector3::right(),
                                   Vector3::left(),    Vector3::up(),   Vector3::down()};
