@@ -63,7 +63,7 @@ void RayCollector::castAgainst(const btCollisionObject& object) {
         return;
     }
     if (const GriddedMeshShape* mesh = GriddedMeshShape::of(*shape); mesh && nearestOnly_) {
-        castAgainstGrid(object, mesh->grid());
+        castAgainstGrid(object, mesh->grid(), object.getWorldTransform().inverse());
         return;
     }
     btTransform from = btTransform::getIdentity();
@@ -74,10 +74,16 @@ void RayCollector::castAgainst(const btCollisionObject& object) {
                                     object.getWorldTransform(), *this);
 }
 
+void RayCollector::castAgainst(const RayTarget& target) {
+    if (target.grid && nearestOnly_)
+        castAgainstGrid(*target.object, *target.grid, target.toMesh);
+    else
+        castAgainst(*target.object);
+}
+
 // The nearest triangle answers as Bullet's ray walk through the mesh's tree would, in mesh space.
-void RayCollector::castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid) {
+void RayCollector::castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid, const btTransform& toMesh) {
     const btTransform& pose = object.getWorldTransform();
-    const btTransform toMesh = pose.inverse();
     const auto hit = grid.nearest(toMesh * from_, toMesh * to_, m_closestHitFraction, m_flags);
     if (!hit) return;
     btCollisionWorld::LocalShapeInfo info;

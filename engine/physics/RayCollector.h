@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/RayTarget.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -41,13 +42,14 @@ public:
     std::vector<RaycastHit>& all();
     // Casts this ray against one object (for many short rays among objects found once).
     void castAgainst(const btCollisionObject& object);
+    void castAgainst(const RayTarget& target);
     const btVector3& from() const { return from_; }
     const btVector3& to() const { return to_; }
 
 private:
     bool accepts(const Collider& collider) const;
     void castAgainstPlane(const btCollisionObject& object);
-    void castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid);
+    void castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid, const btTransform& toMesh);
 
     btVector3 from_;
     btVector3 to_;

@@ -24,7 +24,8 @@ void RayNeighbourhood::gather(PhysicsWorld& world, Vector3 low, Vector3 high, La
         void Process(const btDbvtNode* leaf) override {
             auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
             if (filter.needsCollision(proxy))
-                out.push_back({static_cast<const btCollisionObject*>(proxy->m_clientObject), proxy->m_aabbMin, proxy->m_aabbMax});
+                out.push_back({RayTarget(*static_cast<const btCollisionObject*>(proxy->m_clientObject)), proxy->m_aabbMin,
+                               proxy->m_aabbMax});
         }
         const RayCollector& filter;
         std::vector<Candidate>& out;
@@ -54,7 +55,7 @@ std::optional<std::optional<RaycastHit>> RayNeighbourhood::raycast(Vector3 origi
     for (const Candidate& c : candidates_) {
         btVector3 bounds[2] = {c.low, c.high};
         btScalar lambda = 1;
-        if (btRayAabb2(from, inverse, signs, bounds, lambda, 0, 1)) collector.castAgainst(*c.object);
+        if (btRayAabb2(from, inverse, signs, bounds, lambda, 0, 1)) collector.castAgainst(c.target);
     }
     return collector.nearest();
 }

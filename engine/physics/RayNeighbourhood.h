@@ -10,6 +10,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RayTarget.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
@@ -32,7 +33,7 @@ public:
 
 private:
     struct Candidate {
-        const btCollisionObject* object;
+        RayTarget target;
         btVector3 low, high;
     };
     std::vector<Candidate> candidates_;

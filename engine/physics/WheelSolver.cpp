@@ -134,13 +134,13 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
         }
     // Bullet's own aabbTest allocates its traversal stack on every call; this one is kept.
     struct Gather : btDbvt::ICollide {
-        Gather(const RayCollector& f, std::vector<const btCollisionObject*>& o) : filter(f), out(o) {}
+        Gather(const RayCollector& f, std::vector<RayTarget>& o) : filter(f), out(o) {}
         void Process(const btDbvtNode* leaf) override {
             auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
-            if (filter.needsCollision(proxy)) out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (filter.needsCollision(proxy)) out.emplace_back(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
         const RayCollector& filter;
-        std::vector<const btCollisionObject*>& out;
+        std::vector<RayTarget>& out;
     };
     const RayCollector filter = wheelRayCollector(body, groundMask_, low, high);
     Gather gather(filter, ground_);
@@ -150,7 +150,7 @@ void WheelSolver::gatherGround(const Rigidbody& body) {
 
 bool WheelSolver::probe(Wheel& wheel, const Placement& placement, Contact& contact) {
     RayCollector collector = wheelRayCollector(*wheel.body_, groundMask_, placement.from, placement.to);
-    for (const btCollisionObject* object : ground_) collector.castAgainst(*object);
+    for (const RayTarget& target : ground_) collector.castAgainst(target);
     if (!collector.nearest()) return false;
     const RaycastHit& hit = *collector.nearest();
     const float travel = travelOf(wheel);

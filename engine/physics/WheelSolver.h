@@ -18,6 +18,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/RayTarget.h"
 
 namespace engine {
 
@@ -88,7 +89,7 @@ private:
     std::vector<Placement> placements_;
     std::vector<Contact> contacts_;
     // What the wheel rays of the current body can hit, found once for all of them.
-    std::vector<const btCollisionObject*> ground_;
+    std::vector<RayTarget> ground_;
     btAlignedObjectArray<const btDbvtNode*> traversal_;
 };
 

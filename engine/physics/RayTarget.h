@@ -1,0 +1,20 @@
+#pragma once
+// An object that many rays are cast against, with what each ray would otherwise work out anew: the
+// object's triangle grid, if it has one, and the inverse of its pose. Made when the objects are
+// gathered; their poses stay put until the rays are cast.
+#include <LinearMath/btTransform.h>
+
+class btCollisionObject;
+
+namespace engine {
+
+class TriangleGrid;
+
+struct RayTarget {
+    explicit RayTarget(const btCollisionObject& object);
+    const btCollisionObject* object;
+    const TriangleGrid* grid;  // nullptr unless the object is a gridded mesh
+    btTransform toMesh;        // world to mesh space, for a grid
+};
+
+}  // namespace engine
