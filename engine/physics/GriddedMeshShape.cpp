@@ -1,5 +1,7 @@
 #include "engine/physics/GriddedMeshShape.h"
 
+#include <typeinfo>
+
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
@@ -48,7 +50,10 @@ const TriangleGrid& GriddedMeshShape::buildGrid() const {
 
 void GriddedMeshShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                            const btVector3& aabbMax) const {
-    auto* contacts = dynamic_cast<btConvexTriangleCallback*>(callback);
+    // Told by its exact type, many times cheaper than a dynamic_cast: a body's contact test hands its
+    // own callback, never one derived from it.
+    auto* contacts = typeid(*callback) == typeid(btConvexTriangleCallback) ? static_cast<btConvexTriangleCallback*>(callback)
+                                                                           : nullptr;
     if (!contacts || !contacts->m_manifoldPtr) {
         btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
         return;
