@@ -139,6 +139,18 @@ bool TriangleGrid::Triangle::allBeyondAnEdge(const btScalar (&x)[N], const btSca
     return false;
 }
 
+// Rounding keeps each product and sum in order of the exact ones, so the corner that lies deepest
+// along an edge's normal, chosen by the normal's signs, gives the very largest of the four values.
+bool TriangleGrid::Triangle::squareBeyondAnEdge(btScalar x0, btScalar x1, btScalar z0, btScalar z1) const {
+    const btScalar lowX = std::min(x0, x1), highX = std::max(x0, x1), lowZ = std::min(z0, z1), highZ = std::max(z0, z1);
+    for (int k = 0; k < 3; ++k) {
+        const EdgeShadow& e = edges[k];
+        const btScalar x = e.x > 0 ? highX : lowX, z = e.z > 0 ? highZ : lowZ;
+        if ((x - corners[k].x()) * e.x + (z - corners[k].z()) * e.z < e.limit) return true;
+    }
+    return false;
+}
+
 void TriangleGrid::sortIntoCells() {
     // Which cells each triangle touches, worked out once, in the tree's order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> touches;  // (cell, triangle)
@@ -149,9 +161,7 @@ void TriangleGrid::sortIntoCells() {
                 const btScalar x = low_.x() + static_cast<btScalar>(c) * cellSize_;
                 const btScalar z = low_.z() + static_cast<btScalar>(r) * cellSize_;
                 // A long sliver lying across the track touches far fewer cells than its box covers.
-                const btScalar squareX[4] = {x, x, x + cellSize_, x + cellSize_};
-                const btScalar squareZ[4] = {z, z + cellSize_, z, z + cellSize_};
-                if (!t.allBeyondAnEdge(squareX, squareZ))
+                if (!t.squareBeyondAnEdge(x, x + cellSize_, z, z + cellSize_))
                     touches.emplace_back(static_cast<std::uint32_t>(r * columns_ + c), k);
             }
     }
@@ -266,15 +276,13 @@ void TriangleGrid::forEachNear(const btVector3& low, const btVector3& high, btSc
     // The box seen from above, grown by the reach: a triangle with the whole of it beyond one edge
     // lies farther than the reach from the box, like one whose plane does.
     const btScalar nearX[2] = {low.x() - reach, high.x() + reach}, nearZ[2] = {low.z() - reach, high.z() + reach};
-    const btScalar squareX[4] = {nearX[0], nearX[0], nearX[1], nearX[1]};
-    const btScalar squareZ[4] = {nearZ[0], nearZ[1], nearZ[0], nearZ[1]};
     anyInBox(low, high, [&](std::uint32_t index) {
         if (stamps_[index] == stamp_) return false;
         stamps_[index] = stamp_;
         const Triangle& t = triangles_[index];
         // The box's nearest point to the plane, on whichever side it lies.
         const btScalar apart = std::fabs(t.normal.dot(centre) - t.offset) - t.normal.absolute().dot(halfSize);
-        if (apart <= reach && !t.allBeyondAnEdge(squareX, squareZ)) found_.push_back(index);
+        if (apart <= reach && !t.squareBeyondAnEdge(nearX[0], nearX[1], nearZ[0], nearZ[1])) found_.push_back(index);
         return false;
     });
     std::sort(found_.begin(), found_.end());

@@ -65,6 +65,9 @@ private:
         // slack, seen from above: then no segment or square they span touches the triangle.
         template <std::size_t N>
         bool allBeyondAnEdge(const btScalar (&x)[N], const btScalar (&z)[N]) const;
+        // The same for the four corners of the square from (x0, z0) to (x1, z1), testing only the
+        // corner deepest inside each edge.
+        bool squareBeyondAnEdge(btScalar x0, btScalar x1, btScalar z0, btScalar z1) const;
     };
     void chooseCells();
     void sortIntoCells();
