@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
-
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/GriddedMeshShape.h"
+#include "engine/physics/TriangleGrid.h"
 #include "engine/physics/PhysicsProxy.h"
 
 namespace engine {
@@ -56,29 +54,22 @@ std::vector<RaycastHit>& RayCollector::all() {
     return all_;
 }
 
-void RayCollector::castAgainst(const btCollisionObject& object) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    if (shape->getShapeType() == STATIC_PLANE_PROXYTYPE) {
-        castAgainstPlane(object);
-        return;
-    }
-    if (const GriddedMeshShape* mesh = GriddedMeshShape::of(*shape); mesh && nearestOnly_) {
-        castAgainstGrid(object, mesh->grid(), object.getWorldTransform().inverse());
-        return;
-    }
+void RayCollector::castAgainst(const RayTarget& target) {
+    if (target.isPlane)
+        castAgainstPlane(*target.object, target.planeNormal, target.planeOffset);
+    else if (target.grid && nearestOnly_)
+        castAgainstGrid(*target.object, *target.grid, target.toMesh);
+    else
+        castAgainstShape(*target.object);
+}
+
+void RayCollector::castAgainstShape(const btCollisionObject& object) {
     btTransform from = btTransform::getIdentity();
     btTransform to = btTransform::getIdentity();
     from.setOrigin(from_);
     to.setOrigin(to_);
     btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
                                     object.getWorldTransform(), *this);
-}
-
-void RayCollector::castAgainst(const RayTarget& target) {
-    if (target.grid && nearestOnly_)
-        castAgainstGrid(*target.object, *target.grid, target.toMesh);
-    else
-        castAgainst(*target.object);
 }
 
 // The nearest triangle answers as Bullet's ray walk through the mesh's tree would, in mesh space.
@@ -94,11 +85,7 @@ void RayCollector::castAgainstGrid(const btCollisionObject& object, const Triang
 }
 
 // A plane answers directly, from its front side, instead of through Bullet's triangle walk.
-void RayCollector::castAgainstPlane(const btCollisionObject& object) {
-    const auto& plane = static_cast<const btStaticPlaneShape&>(*object.getCollisionShape());
-    const btTransform& pose = object.getWorldTransform();
-    const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
-    const btScalar offset = plane.getPlaneConstant() + normal.dot(pose.getOrigin());
+void RayCollector::castAgainstPlane(const btCollisionObject& object, const btVector3& normal, btScalar offset) {
     const btScalar above = normal.dot(from_) - offset;
     const btScalar below = normal.dot(to_) - offset;
     if (above < 0 || below > 0 || above == below) return;

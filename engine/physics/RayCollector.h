@@ -41,14 +41,14 @@ public:
     // Every hit, nearest first, when all were asked for.
     std::vector<RaycastHit>& all();
     // Casts this ray against one object (for many short rays among objects found once).
-    void castAgainst(const btCollisionObject& object);
     void castAgainst(const RayTarget& target);
     const btVector3& from() const { return from_; }
     const btVector3& to() const { return to_; }
 
 private:
     bool accepts(const Collider& collider) const;
-    void castAgainstPlane(const btCollisionObject& object);
+    void castAgainstPlane(const btCollisionObject& object, const btVector3& normal, btScalar offset);
+    void castAgainstShape(const btCollisionObject& object);
     void castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid, const btTransform& toMesh);
 
     btVector3 from_;

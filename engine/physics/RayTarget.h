@@ -1,7 +1,7 @@
 #pragma once
 // An object that many rays are cast against, with what each ray would otherwise work out anew: the
-// object's triangle grid, if it has one, and the inverse of its pose. Made when the objects are
-// gathered; their poses stay put until the rays are cast.
+// object's triangle grid and the inverse of its pose, or its plane in world space. Made when the
+// objects are gathered; their poses stay put until the rays are cast.
 #include <LinearMath/btTransform.h>
 
 class btCollisionObject;
@@ -15,6 +15,9 @@ struct RayTarget {
     const btCollisionObject* object;
     const TriangleGrid* grid;  // nullptr unless the object is a gridded mesh
     btTransform toMesh;        // world to mesh space, for a grid
+    bool isPlane;
+    btVector3 planeNormal;  // in world space, for a plane
+    btScalar planeOffset;   // of the plane along its normal
 };
 
 }  // namespace engine

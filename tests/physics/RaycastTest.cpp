@@ -178,18 +178,21 @@ TEST_F(RaycastTest, HitsAStaticMesh) {
     EXPECT_NEAR(hit->distance, 3, 1e-3f);
 }
 
-// Rays among gathered colliders cast into a turned and moved mesh from its pose worked out once a
-// gathering: they answer exactly as the world's own ray walk through the mesh's tree.
-TEST_F(RaycastTest, GatheredRaysIntoAPosedMeshMatchTheWorldExactly) {
+// Rays among gathered colliders cast into a turned and moved mesh and plane from their poses worked
+// out once a gathering: they answer exactly as the world's own ray test does.
+TEST_F(RaycastTest, GatheredRaysIntoAPosedMeshAndPlaneMatchTheWorldExactly) {
     SceneObject& ramp = scene.createObject("Ramp");
     ramp.transform().setPositionAndRotation({40, 0.5f, 3}, Quaternion::euler(10, 35, 5));
     ramp.addComponent<MeshCollider>().setMesh({{-2, 1, -2}, {2, 1.5f, -2}, {2, 2, 2}, {-2, 1.2f, 2}}, {0, 1, 2, 0, 2, 3});
+    SceneObject& slope = scene.createObject("Slope");
+    slope.transform().setPositionAndRotation({40, 0.7f, 3}, Quaternion::euler(5, 0, 25));
+    slope.addComponent<GroundPlaneCollider>();
     RayNeighbourhood near;
     near.gather(world(), {36, -1, -1}, {44, 6, 7}, LayerMask::all(), QueryTriggers::Ignore);
     const std::pair<Vector3, Vector3> rays[] = {{{40, 5, 3}, {0, -1, 0}},     {{39.3f, 5, 2.1f}, {0.1f, -1, 0.2f}},
                                                 {{41.5f, 4, 4}, {-0.3f, -1, -0.1f}}, {{37, 2.5f, 3}, {1, -0.2f, 0}},
                                                 {{43.9f, 5, 6.9f}, {0, -1, 0}}};
-    int meshHits = 0;
+    int meshHits = 0, planeHits = 0;
     for (const auto& [origin, direction] : rays) {
         const auto expected = world().raycast(origin, direction, 5, LayerMask::all(), QueryTriggers::Ignore);
         const auto found = near.raycast(origin, direction, 5);
@@ -201,8 +204,10 @@ TEST_F(RaycastTest, GatheredRaysIntoAPosedMeshMatchTheWorldExactly) {
         EXPECT_EQ((*found)->point, expected->point);
         EXPECT_EQ((*found)->normal, expected->normal);
         meshHits += expected->object().name() == "Ramp";
+        planeHits += expected->object().name() == "Slope";
     }
-    EXPECT_GE(meshHits, 3) << "the rays reach the mesh";
+    EXPECT_GE(meshHits, 2) << "the rays reach the mesh";
+    EXPECT_GE(planeHits, 1) << "and the plane";
 }
 
 TEST_F(RaycastTest, BrokenMeshIsReportedAndLeftOut) {
