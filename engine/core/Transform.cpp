@@ -57,8 +57,15 @@ const Matrix4& Transform::localToWorld() const {
 }
 
 // The translation column is the origin moved, bit for bit, unless a coordinate is a zero, whose sign
-// the full product may set otherwise.
+// the full product may set otherwise. While the world matrix is stale, that column is the parent's
+// matrix applied to the local position (the same products summed in the same order), so most readers
+// of a moving car's parts get the position without the whole product.
 Vector3 Transform::position() const {
+    if (dirty_) {
+        const Transform* p = parent();
+        const Vector3 moved = p ? p->localToWorld().multiplyPoint3x4(localPosition_) : localPosition_;
+        if (moved.x != 0 && moved.y != 0 && moved.z != 0) return moved;
+    }
     const Matrix4& m = localToWorld();
     const Vector3 moved{m(0, 3), m(1, 3), m(2, 3)};
     return moved.x != 0 && moved.y != 0 && moved.z != 0 ? moved : m.multiplyPoint3x4(Vector3::zero());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -250,6 +251,18 @@ Quaternion rotationFromScratch(const Transform& t) {
 void expectSameBits(Quaternion a, Quaternion b, const std::string& what) {
     EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << what;
 }
+
+// The world position as a fresh world matrix gives it.
+Vector3 positionFromScratch(const Transform& t) {
+    const Matrix4 m = worldFromScratch(t);
+    const Vector3 moved{m(0, 3), m(1, 3), m(2, 3)};
+    return moved.x != 0 && moved.y != 0 && moved.z != 0 ? moved : m.multiplyPoint3x4(Vector3::zero());
+}
+
+void expectSameBits(Vector3 a, Vector3 b, const std::string& what) {
+    auto same = [](float u, float v) { return u == v && std::signbit(u) == std::signbit(v); };
+    EXPECT_TRUE(same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z)) << what;
+}
 }  // namespace
 
 TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
@@ -267,6 +280,7 @@ TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
         {"root is posed", [&] { root.transform().setPositionAndRotation({-7, 2, 9}, Quaternion::euler({0, 33, 12})); }},
         {"leaf is placed in the world", [&] { leaf.transform().setPosition({1, 2, 3}); }},
         {"leaf turns in the world", [&] { leaf.transform().rotate({0, 1, 0}, 25, Space::World); }},
+        {"leaf is put on the ground", [&] { leaf.transform().setPosition({1, 0, -3}); }},
         {"middle moves to another parent", [&] { middle.setParent(&other, true); }},
         {"the new parent moves", [&] { other.transform().setPosition({4, -1, 6}); }},
     };
@@ -275,9 +289,12 @@ TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
         move();
         for (SceneObject* object : {&root, &middle, &leaf}) {
             const std::string where = std::string(what) + ", " + object->name();
-            // The rotation first on odd steps, the matrix first on even ones: each is kept apart.
+            // The rotation first on odd steps, the position (while the matrix is stale) first on even
+            // ones, then the matrix: each is kept apart.
             if (step % 2 == 1) expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+            if (step % 2 == 0) expectSameBits(object->transform().position(), positionFromScratch(object->transform()), where);
             EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << where;
+            expectSameBits(object->transform().position(), positionFromScratch(object->transform()), where);
             expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
         }
     }
