@@ -67,7 +67,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     scene_->noteStructureChange(*this);  // the tree it leaves
 
     detachFromParent();
+    const std::uint32_t version = transform_.poseVersion();
     parent_ = parent;
+    transform_.keepPoseVersion(version);
     if (parent) parent->children_.push_back(this);
     else scene_->setRoot(*this, true);
     scene_->noteStructureChange(*this);  // the tree it joins
@@ -89,7 +91,9 @@ void SceneObject::detachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        const std::uint32_t version = transform_.poseVersion();
         parent_ = nullptr;
+        transform_.keepPoseVersion(version);
     } else {
         scene_->setRoot(*this, false);
     }

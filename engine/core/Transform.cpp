@@ -10,10 +10,30 @@ Transform* Transform::parent() const {
 }
 
 void Transform::markDirty() {
+    ++versionStep_;
+    markStale();
+}
+
+// A transform whose matrix and rotation are both stale has a wholly stale subtree: reading either
+// refreshes every ancestor's first. So the walk stops there.
+void Transform::markStale() {
     dirty_ = true;
     rotationDirty_ = true;
-    ++poseVersion_;
-    for (SceneObject* child : owner_.children()) child->transform().markDirty();
+    for (SceneObject* child : owner_.children()) {
+        Transform& t = child->transform();
+        if (!t.dirty_ || !t.rotationDirty_) t.markStale();
+    }
+}
+
+std::uint32_t Transform::poseVersion() const {
+    std::uint32_t version = versionStep_;
+    for (const Transform* p = parent(); p; p = p->parent()) version += p->versionStep_;
+    return version;
+}
+
+void Transform::keepPoseVersion(std::uint32_t before) {
+    const Transform* p = parent();
+    versionStep_ = before - (p ? p->poseVersion() : 0);
 }
 
 void Transform::localChanged() {
