@@ -139,6 +139,7 @@ bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform_;
     c.typeInfo_ = TypeRegistry::instance().find(typeid(c));
     components_.push_back(std::move(component));
     scene_->registerComponent(c);
