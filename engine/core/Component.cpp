@@ -7,13 +7,10 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }
 const Time& Component::time() const { return engine().time(); }
 const std::string& Component::name() const { return object_->name(); }
-
-bool Component::isActiveAndEnabled() const { return live_; }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -26,7 +26,8 @@ public:
     ~Component() override = default;
 
     SceneObject& object() const { return *object_; }
-    Transform& transform() const;
+    // Kept beside the object: every frame callback reaches for it.
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
     Engine& engine() const;
     const Time& time() const;
@@ -34,7 +35,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return live_; }
     bool isPendingDestroy() const { return pendingDestroy_; }
     bool hasStarted() const { return started_; }
     // Rises with every component a scene takes in: the scene's order of components.
@@ -86,6 +87,7 @@ private:
     void deliverDestroy();
 
     SceneObject* object_ = nullptr;
+    Transform* transform_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
     std::uint64_t serial_ = 0;
     bool enabled_ = true;

@@ -59,6 +59,7 @@ SceneObject& Scene::makeObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
     object.parent_ = parent;
+    object.transform().keepPoseVersion(0);
     if (parent) parent->children_.push_back(&object);
     else roots_.push_back(&object);
     noteStructureChange(object);

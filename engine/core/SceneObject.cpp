@@ -67,7 +67,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     scene_->noteStructureChange(*this);  // the tree it leaves
 
     detachFromParent();
+    const std::uint32_t version = transform_.poseVersion();
     parent_ = parent;
+    transform_.keepPoseVersion(version);
     if (parent) parent->children_.push_back(this);
     else scene_->setRoot(*this, true);
     scene_->noteStructureChange(*this);  // the tree it joins
@@ -89,7 +91,9 @@ void SceneObject::detachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        const std::uint32_t version = transform_.poseVersion();
         parent_ = nullptr;
+        transform_.keepPoseVersion(version);
     } else {
         scene_->setRoot(*this, false);
     }
@@ -135,6 +139,7 @@ bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform_;
     c.typeInfo_ = TypeRegistry::instance().find(typeid(c));
     components_.push_back(std::move(component));
     scene_->registerComponent(c);

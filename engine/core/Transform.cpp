@@ -10,10 +10,30 @@ Transform* Transform::parent() const {
 }
 
 void Transform::markDirty() {
+    ++versionStep_;
+    markStale();
+}
+
+// A transform whose matrix and rotation are both stale has a wholly stale subtree: reading either
+// refreshes every ancestor's first. So the walk stops there.
+void Transform::markStale() {
     dirty_ = true;
     rotationDirty_ = true;
-    ++poseVersion_;
-    for (SceneObject* child : owner_.children()) child->transform().markDirty();
+    for (SceneObject* child : owner_.children()) {
+        Transform& t = child->transform();
+        if (!t.dirty_ || !t.rotationDirty_) t.markStale();
+    }
+}
+
+std::uint32_t Transform::poseVersion() const {
+    std::uint32_t version = versionStep_;
+    for (const Transform* p = parent(); p; p = p->parent()) version += p->versionStep_;
+    return version;
+}
+
+void Transform::keepPoseVersion(std::uint32_t before) {
+    const Transform* p = parent();
+    versionStep_ = before - (p ? p->poseVersion() : 0);
 }
 
 void Transform::localChanged() {
@@ -57,8 +77,15 @@ const Matrix4& Transform::localToWorld() const {
 }
 
 // The translation column is the origin moved, bit for bit, unless a coordinate is a zero, whose sign
-// the full product may set otherwise.
+// the full product may set otherwise. While the world matrix is stale, that column is the parent's
+// matrix applied to the local position (the same products summed in the same order), so most readers
+// of a moving car's parts get the position without the whole product.
 Vector3 Transform::position() const {
+    if (dirty_) {
+        const Transform* p = parent();
+        const Vector3 moved = p ? p->localToWorld().multiplyPoint3x4(localPosition_) : localPosition_;
+        if (moved.x != 0 && moved.y != 0 && moved.z != 0) return moved;
+    }
     const Matrix4& m = localToWorld();
     const Vector3 moved{m(0, 3), m(1, 3), m(2, 3)};
     return moved.x != 0 && moved.y != 0 && moved.z != 0 ? moved : m.multiplyPoint3x4(Vector3::zero());

@@ -60,7 +60,7 @@ public:
     Vector3 transformVector(Vector3 v) const { return localToWorld().multiplyVector(v); }
 
     // Bumped whenever this transform or an ancestor moves; physics uses it to notice teleports.
-    std::uint32_t poseVersion() const { return poseVersion_; }
+    std::uint32_t poseVersion() const;
 
     // A world pose used only for drawing (physics interpolation between steps); children follow it.
     void setRenderPose(Vector3 position, Quaternion rotation);
@@ -69,6 +69,9 @@ public:
 
     // Called by SceneObject when the parent changes.
     void markDirty();
+    // Called by SceneObject right after the parent changed: the pose version reads on from the
+    // version it had before.
+    void keepPoseVersion(std::uint32_t before);
 
 private:
     struct Pose {
@@ -78,6 +81,7 @@ private:
     const Matrix4& localMatrix() const;
     void localChanged();
     void refresh() const;
+    void markStale();
 
     SceneObject& owner_;
     Vector3 localPosition_;
@@ -94,7 +98,9 @@ private:
     // Kept apart from the matrix: most readers want only one of the two.
     mutable bool rotationDirty_ = true;
     mutable Quaternion worldRotation_;
-    std::uint32_t poseVersion_ = 0;
+    // The pose version is this step plus the parent's version: a move bumps one step instead of
+    // every descendant's version (unsigned, so the sum wraps as a count would).
+    std::uint32_t versionStep_ = 0;
 };
 
 }  // namespace engine

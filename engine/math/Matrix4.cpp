@@ -123,17 +123,6 @@ Vector3 Matrix4::multiplyPoint(Vector3 p) const {
     return affine / w;
 }
 
-Vector3 Matrix4::multiplyPoint3x4(Vector3 p) const {
-    return multiplyVector(p) + Vector3{(*this)(0, 3), (*this)(1, 3), (*this)(2, 3)};
-}
-
-Vector3 Matrix4::multiplyVector(Vector3 v) const {
-    const Matrix4& a = *this;
-    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
-            a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
-            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
-}
-
 float Matrix4::determinant() const { return Subfactors(*this).determinant(); }
 
 Matrix4 Matrix4::inverse() const {

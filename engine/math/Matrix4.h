@@ -32,8 +32,16 @@ struct Matrix4 {
     float& operator()(int row, int col) { return m[col * 4 + row]; }
 
     Vector3 multiplyPoint(Vector3 p) const;      // full projective transform, divides by w
-    Vector3 multiplyPoint3x4(Vector3 p) const;   // affine transform, faster, no divide
-    Vector3 multiplyVector(Vector3 v) const;     // direction: ignores translation
+    // Inline: transforms ask for these for every moving part's position.
+    Vector3 multiplyPoint3x4(Vector3 p) const {  // affine transform, faster, no divide
+        return multiplyVector(p) + Vector3{(*this)(0, 3), (*this)(1, 3), (*this)(2, 3)};
+    }
+    Vector3 multiplyVector(Vector3 v) const {  // direction: ignores translation
+        const Matrix4& a = *this;
+        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
+                a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+                a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
+    }
 
     float determinant() const;
     // General inverse; a singular matrix gives all zeros.

@@ -33,9 +33,10 @@ void Sensor::onUpdate() {
 
 Sensor::Ray Sensor::currentRay() {
     const engine::Transform& at = transform();
-    if (rayKnown_ && at.poseVersion() == rayPoseVersion_) return ray_;
+    const std::uint32_t version = at.poseVersion();  // summed up the parents: read once
+    if (rayKnown_ && version == rayPoseVersion_) return ray_;
     ray_ = {at.position(), at.forward()};
-    rayPoseVersion_ = at.poseVersion();
+    rayPoseVersion_ = version;
     rayKnown_ = true;
     return ray_;
 }

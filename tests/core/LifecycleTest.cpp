@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -236,6 +237,48 @@ TEST(Transforms, PoseVersionFollowsAncestors) {
     EXPECT_NEAR(child.transform().position().y, 1, 1e-6);
 }
 
+TEST(Transforms, PoseVersionCountsEveryMoveOfTheTransformOrAnAncestor) {
+    Engine engine;
+    Scene& scene = engine.createEmptyScene("Test");
+    SceneObject& root = scene.createObject("Root");
+    SceneObject& middle = scene.createObject("Middle", &root);
+    SceneObject& leaf = scene.createObject("Leaf", &middle);
+    SceneObject& other = scene.createObject("Other");
+    other.transform().setPosition({1, 0, 0});
+    const std::vector<SceneObject*> objects = {&root, &middle, &leaf, &other};
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        std::vector<std::uint32_t> bumps;  // of root, middle, leaf, other
+    };
+    const std::vector<Case> cases = {
+        {"root moves", [&] { root.transform().setPosition({3, 1, -2}); }, {1, 1, 1, 0}},
+        {"root moves twice unread", [&] {
+             root.transform().setPosition({3, 2, -2});
+             root.transform().setLocalEulerAngles({0, 30, 0});
+         }, {2, 2, 2, 0}},
+        {"leaf moves", [&] { leaf.transform().setLocalPosition({0, 1, 0}); }, {0, 0, 1, 0}},
+        {"middle moves, then root", [&] {
+             middle.transform().setLocalScale({2, 2, 2});
+             root.transform().setLocalPosition({0, 0, 1});
+         }, {1, 2, 2, 0}},
+        {"middle joins other keeping its world pose", [&] { middle.setParent(&other, true); }, {0, 2, 2, 0}},
+        {"other moves", [&] { other.transform().setPosition({0, 5, 0}); }, {0, 1, 1, 1}},
+        {"leaf becomes a root as it is", [&] { leaf.setParent(nullptr, false); }, {0, 0, 1, 0}},
+        {"the old parent moves without it", [&] { middle.transform().setLocalPosition({2, 0, 0}); }, {0, 1, 0, 0}},
+        {"a new child of leaf", [&] { scene.createObject("New", &leaf); }, {0, 0, 0, 0}},
+        {"leaf is destroyed", [&] { scene.destroy(leaf); }, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> before;
+        for (SceneObject* o : objects) before.push_back(o->transform().poseVersion());
+        c.move();
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            EXPECT_EQ(objects[i]->transform().poseVersion() - before[i], c.bumps[i]) << c.what << ", " << objects[i]->name();
+    }
+    EXPECT_EQ(scene.createObject("Fresh", &other).transform().poseVersion(), 0u) << "a new child starts its own count";
+}
+
 namespace {
 // The world matrix built from scratch from every local pose up the chain.
 Matrix4 worldFromScratch(const Transform& t) {
@@ -249,6 +292,18 @@ Quaternion rotationFromScratch(const Transform& t) {
 
 void expectSameBits(Quaternion a, Quaternion b, const std::string& what) {
     EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) << what;
+}
+
+// The world position as a fresh world matrix gives it.
+Vector3 positionFromScratch(const Transform& t) {
+    const Matrix4 m = worldFromScratch(t);
+    const Vector3 moved{m(0, 3), m(1, 3), m(2, 3)};
+    return moved.x != 0 && moved.y != 0 && moved.z != 0 ? moved : m.multiplyPoint3x4(Vector3::zero());
+}
+
+void expectSameBits(Vector3 a, Vector3 b, const std::string& what) {
+    auto same = [](float u, float v) { return u == v && std::signbit(u) == std::signbit(v); };
+    EXPECT_TRUE(same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z)) << what;
 }
 }  // namespace
 
@@ -267,17 +322,26 @@ TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
         {"root is posed", [&] { root.transform().setPositionAndRotation({-7, 2, 9}, Quaternion::euler({0, 33, 12})); }},
         {"leaf is placed in the world", [&] { leaf.transform().setPosition({1, 2, 3}); }},
         {"leaf turns in the world", [&] { leaf.transform().rotate({0, 1, 0}, 25, Space::World); }},
+        {"leaf is put on the ground", [&] { leaf.transform().setPosition({1, 0, -3}); }},
         {"middle moves to another parent", [&] { middle.setParent(&other, true); }},
         {"the new parent moves", [&] { other.transform().setPosition({4, -1, 6}); }},
+        // Unread between the moves: the second finds a stale subtree under the middle.
+        {"middle and then the new parent move", [&] {
+             middle.transform().setLocalPosition({1, 2, 3});
+             other.transform().setLocalEulerAngles({0, -40, 0});
+         }},
     };
     for (std::size_t step = 0; step < moves.size(); ++step) {
         const auto& [what, move] = moves[step];
         move();
         for (SceneObject* object : {&root, &middle, &leaf}) {
             const std::string where = std::string(what) + ", " + object->name();
-            // The rotation first on odd steps, the matrix first on even ones: each is kept apart.
+            // The rotation first on odd steps, the position (while the matrix is stale) first on even
+            // ones, then the matrix: each is kept apart.
             if (step % 2 == 1) expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
+            if (step % 2 == 0) expectSameBits(object->transform().position(), positionFromScratch(object->transform()), where);
             EXPECT_EQ(object->transform().localToWorld(), worldFromScratch(object->transform())) << where;
+            expectSameBits(object->transform().position(), positionFromScratch(object->transform()), where);
             expectSameBits(object->transform().rotation(), rotationFromScratch(object->transform()), where);
         }
     }
