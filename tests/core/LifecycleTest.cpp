@@ -237,13 +237,19 @@ TEST(Transforms, PoseVersionFollowsAncestors) {
     EXPECT_NEAR(child.transform().position().y, 1, 1e-6);
 }
 
-TEST(Transforms, PoseVersionCountsEveryMoveOfTheTransformOrAnAncestor) {
+namespace {
+// A chain of three transforms (root, middle, leaf) and one apart (other).
+struct TransformChain : ::testing::Test {
     Engine engine;
     Scene& scene = engine.createEmptyScene("Test");
     SceneObject& root = scene.createObject("Root");
     SceneObject& middle = scene.createObject("Middle", &root);
     SceneObject& leaf = scene.createObject("Leaf", &middle);
     SceneObject& other = scene.createObject("Other");
+};
+}  // namespace
+
+TEST_F(TransformChain, PoseVersionCountsEveryMoveOfTheTransformOrAnAncestor) {
     other.transform().setPosition({1, 0, 0});
     const std::vector<SceneObject*> objects = {&root, &middle, &leaf, &other};
     struct Case {
@@ -307,13 +313,7 @@ void expectSameBits(Vector3 a, Vector3 b, const std::string& what) {
 }
 }  // namespace
 
-TEST(Transforms, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
-    Engine engine;
-    Scene& scene = engine.createEmptyScene("Test");
-    SceneObject& root = scene.createObject("Root");
-    SceneObject& middle = scene.createObject("Middle", &root);
-    SceneObject& leaf = scene.createObject("Leaf", &middle);
-    SceneObject& other = scene.createObject("Other");
+TEST_F(TransformChain, KeptMatricesAndRotationsMatchThoseBuiltFromScratch) {
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
         {"root moves", [&] { root.transform().setPosition({3, 1, -2}); }},
         {"middle turns", [&] { middle.transform().setLocalEulerAngles({10, 70, 5}); }},

@@ -168,6 +168,30 @@ TEST(TriangleGrid, RaysGrazingEdgesFindWhatEveryTriangleTestedFinds) {
     EXPECT_GT(hits, 1000) << "most rays meet the ground";
 }
 
+// A seeded sphere sweep near `object` (within `reach` of its origin across, between `lowest` and
+// `highest` up), and whether Bullet's own sweep hits the object along it.
+struct SeededSweep {
+    btVector3 from, to;
+    btScalar radius;
+    bool bulletHits;
+};
+SeededSweep seededSweep(std::mt19937& random, float reach, float lowest, float highest, const btCollisionObject& object) {
+    std::uniform_real_distribution<float> across(-reach, reach), up(lowest, highest), step(-1.5f, 1.5f), size(0.05f, 0.5f);
+    SeededSweep s;
+    s.from = btVector3(across(random), up(random), across(random));
+    s.to = s.from + btVector3(step(random), step(random) * 0.5f, step(random));
+    s.radius = size(random);
+    btSphereShape sphere(s.radius);
+    btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+    start.setOrigin(s.from);
+    end.setOrigin(s.to);
+    btCollisionWorld::ClosestConvexResultCallback sweep(s.from, s.to);
+    btCollisionWorld::objectQuerySingle(&sphere, start, end, const_cast<btCollisionObject*>(&object),
+                                        object.getCollisionShape(), object.getWorldTransform(), sweep, 0);
+    s.bulletHits = sweep.hasHit();
+    return s;
+}
+
 // A sphere's sweep that the grid finds clear of the mesh (every triangle near it has the whole sweep
 // beyond its plane by more than the sphere and the margins) is one in which Bullet's own sweep through
 // the mesh's tree hits nothing: seeded sweeps along, above, into and through the ground and the wall,
@@ -178,27 +202,18 @@ TEST(TriangleGrid, SweepsFoundClearHitNothingInBulletsSweep) {
     ground.setCollisionShape(shape.get());
     const btScalar pad = shape->getMargin() + 0.05f;
     std::mt19937 random(3);
-    std::uniform_real_distribution<float> across(-11, 11), up(-0.5f, 3.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
     int clear = 0, hits = 0;
     for (int k = 0; k < 3000; ++k) {
-        const btVector3 from(across(random), up(random), across(random));
-        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
-        const btScalar radius = size(random);
-        btSphereShape sphere(radius);
-        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
-        start.setOrigin(from);
-        end.setOrigin(to);
-        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
-        btCollisionWorld::objectQuerySingle(&sphere, start, end, &ground, shape.get(), ground.getWorldTransform(), sweep, 0);
-        btVector3 low = from, high = from;
-        low.setMin(to);
-        high.setMax(to);
-        const btVector3 grow(radius + pad, radius + pad, radius + pad);
-        if (shape->grid().sweepClearOf(low - grow, high + grow, from, to, radius + pad)) {
-            ASSERT_FALSE(sweep.hasHit()) << k;
+        const SeededSweep s = seededSweep(random, 11, -0.5f, 3.5f, ground);
+        btVector3 low = s.from, high = s.from;
+        low.setMin(s.to);
+        high.setMax(s.to);
+        const btVector3 grow(s.radius + pad, s.radius + pad, s.radius + pad);
+        if (shape->grid().sweepClearOf(low - grow, high + grow, s.from, s.to, s.radius + pad)) {
+            ASSERT_FALSE(s.bulletHits) << k;
             ++clear;
         }
-        hits += sweep.hasHit();
+        hits += s.bulletHits;
     }
     EXPECT_GT(clear, 300) << "the grid clears sweeps often enough to say something";
     EXPECT_GT(hits, 300) << "and the sweeps hit the mesh often enough";
@@ -211,23 +226,14 @@ TEST(TunnelGuard, SweepsFoundClearOfAPlaneHitNothingInBulletsSweep) {
     plane.setCollisionShape(&shape);
     plane.setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), 0.05f), btVector3(3, 0.2f, -2)));
     std::mt19937 random(9);
-    std::uniform_real_distribution<float> across(-20, 20), up(-1, 1.5f), step(-1.5f, 1.5f), size(0.05f, 0.5f);
     int clear = 0, hits = 0;
     for (int k = 0; k < 3000; ++k) {
-        const btVector3 from(across(random), up(random), across(random));
-        const btVector3 to = from + btVector3(step(random), step(random) * 0.5f, step(random));
-        const btScalar radius = size(random);
-        btSphereShape sphere(radius);
-        btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
-        start.setOrigin(from);
-        end.setOrigin(to);
-        btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
-        btCollisionWorld::objectQuerySingle(&sphere, start, end, &plane, &shape, plane.getWorldTransform(), sweep, 0);
-        if (TunnelGuard::clearOfPlane(plane, from, to, radius)) {
-            ASSERT_FALSE(sweep.hasHit()) << k;
+        const SeededSweep s = seededSweep(random, 20, -1, 1.5f, plane);
+        if (TunnelGuard::clearOfPlane(plane, s.from, s.to, s.radius)) {
+            ASSERT_FALSE(s.bulletHits) << k;
             ++clear;
         }
-        hits += sweep.hasHit();
+        hits += s.bulletHits;
     }
     EXPECT_GT(clear, 300) << "sweeps clear of the plane often enough to say something";
     EXPECT_GT(hits, 300) << "and sweeps that hit it";
