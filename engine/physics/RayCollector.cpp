@@ -56,7 +56,7 @@ std::vector<RaycastHit>& RayCollector::all() {
 
 void RayCollector::castAgainst(const RayTarget& target) {
     if (target.isPlane)
-        castAgainstPlane(*target.object, target.planeNormal, target.planeOffset);
+        castAgainstPlane(*target.object, target.plane);
     else if (target.grid && nearestOnly_)
         castAgainstGrid(*target.object, *target.grid, target.toMesh);
     else
@@ -85,7 +85,9 @@ void RayCollector::castAgainstGrid(const btCollisionObject& object, const Triang
 }
 
 // A plane answers directly, from its front side, instead of through Bullet's triangle walk.
-void RayCollector::castAgainstPlane(const btCollisionObject& object, const btVector3& normal, btScalar offset) {
+void RayCollector::castAgainstPlane(const btCollisionObject& object, const WorldPlane& plane) {
+    const btVector3& normal = plane.normal;
+    const btScalar offset = plane.offset;
     const btScalar above = normal.dot(from_) - offset;
     const btScalar below = normal.dot(to_) - offset;
     if (above < 0 || below > 0 || above == below) return;

@@ -47,7 +47,7 @@ public:
 
 private:
     bool accepts(const Collider& collider) const;
-    void castAgainstPlane(const btCollisionObject& object, const btVector3& normal, btScalar offset);
+    void castAgainstPlane(const btCollisionObject& object, const WorldPlane& plane);
     void castAgainstShape(const btCollisionObject& object);
     void castAgainstGrid(const btCollisionObject& object, const TriangleGrid& grid, const btTransform& toMesh);
 

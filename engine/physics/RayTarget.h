@@ -4,6 +4,8 @@
 // objects are gathered; their poses stay put until the rays are cast.
 #include <LinearMath/btTransform.h>
 
+#include "engine/physics/WorldPlane.h"
+
 class btCollisionObject;
 
 namespace engine {
@@ -16,8 +18,7 @@ struct RayTarget {
     const TriangleGrid* grid;  // nullptr unless the object is a gridded mesh
     btTransform toMesh;        // world to mesh space, for a grid
     bool isPlane;
-    btVector3 planeNormal;  // in world space, for a plane
-    btScalar planeOffset;   // of the plane along its normal
+    WorldPlane plane;  // for a plane
 };
 
 }  // namespace engine

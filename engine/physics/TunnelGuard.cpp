@@ -1,11 +1,11 @@
 #include "engine/physics/TunnelGuard.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/GriddedMeshShape.h"
+#include "engine/physics/WorldPlane.h"
 
 namespace engine {
 namespace {
@@ -58,13 +58,10 @@ private:
 
 bool TunnelGuard::clearOfPlane(const btCollisionObject& object, const btVector3& from, const btVector3& to,
                                btScalar radius) {
-    const auto& plane = static_cast<const btStaticPlaneShape&>(*object.getCollisionShape());
-    const btTransform& pose = object.getWorldTransform();
-    const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
-    const btScalar offset = plane.getPlaneConstant() + normal.dot(pose.getOrigin());
+    const WorldPlane plane = WorldPlane::of(object);
     // The sphere, the plane's margin and Bullet's tolerances, with as much again to spare.
-    const btScalar reach = radius + plane.getMargin() + 2 * kClearOfMesh;
-    return normal.dot(from) - offset > reach && normal.dot(to) - offset > reach;
+    const btScalar reach = radius + object.getCollisionShape()->getMargin() + 2 * kClearOfMesh;
+    return plane.normal.dot(from) - plane.offset > reach && plane.normal.dot(to) - plane.offset > reach;
 }
 
 void TunnelGuard::guard(btDiscreteDynamicsWorld& world, btDbvtBroadphase& broadphase, btRigidBody& body,
